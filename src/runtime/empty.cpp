@@ -1,0 +1,1 @@
+// Placeholder so that every subsystem library has a source.

@@ -1,0 +1,19 @@
+// Platform-layer services the start-up path calls (window, settings, mouse mode, diagnostics).
+#pragma once
+#include "runtime/types.h"
+
+// Window, renderer, textures and menu bar; 0 on success, -1 on failure.
+i32 host_video_init(const char *title, i32 scale);
+// Destroys textures, renderer and window; safe when already done.
+void host_video_shutdown();
+// Switches between the window and desktop full screen.
+void host_toggle_fullscreen();
+// Relative mouse mode follows full screen and menu visibility.
+void host_update_relative_mouse();
+// Integer setting from settings.ini in the save folder, or the default.
+i32 host_settings_read(const char *key, i32 default_value);
+
+// Crash reports for fatal signals.
+void host_install_crash_filter();
+// Diagnostics threads: stack sampler (QUENBO_STACKDUMP) and write watchpoint (QUENBO_WATCH).
+void host_start_diagnostics();

@@ -1,0 +1,7 @@
+// Content modules not written yet add nothing.
+#include "rscgen.h"
+
+void texts_resources(std::vector<Resource> &) {}
+void world_resources(std::vector<Resource> &) {}
+void art_resources(std::vector<Resource> &) {}
+void song_resources(std::vector<Resource> &) {}
