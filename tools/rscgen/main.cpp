@@ -45,6 +45,8 @@ int main(int argc, char **argv)
         std::vector<Resource> all;
         texts_resources(all);
         world_resources(all);
+        news_resources(all);
+        programme_text_resources(all);
         art_resources(all);
         song_resources(all);
         std::string dir = argv[2];

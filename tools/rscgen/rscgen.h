@@ -14,7 +14,9 @@ struct Resource {
 
 // Content modules: each appends its resources.
 void texts_resources(std::vector<Resource> &out);   // text tables, language choice
-void world_resources(std::vector<Resource> &out);   // records, tables, new-game state, programme texts
+void world_resources(std::vector<Resource> &out);   // records, tables, coverage map, new-game state
+void news_resources(std::vector<Resource> &out);    // news stories, words, follow-ups, word lists, events
+void programme_text_resources(std::vector<Resource> &out); // film/series/screenplay texts, cast, adverts
 void art_resources(std::vector<Resource> &out);     // palettes, image sets, animations
 void song_resources(std::vector<Resource> &out);    // songs
 
