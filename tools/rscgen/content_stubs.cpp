@@ -1,7 +1,6 @@
 // Content modules not written yet add nothing.
 #include "rscgen.h"
 
-void texts_resources(std::vector<Resource> &) {}
 void world_resources(std::vector<Resource> &) {}
 void news_resources(std::vector<Resource> &) {}
 void programme_text_resources(std::vector<Resource> &) {}
