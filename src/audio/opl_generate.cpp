@@ -1,0 +1,272 @@
+// FM synthesiser: operator stepping (feedback, envelope, phase, waveform) and the per-sample
+// order of operators, mixing, timers and queued writes.
+#include "audio/opl.h"
+
+// Arithmetic shift right of a signed value, as the chip's adders do it.
+static inline i32 opl_shift_signed(i32 v, int n)
+{
+    return v >> n;
+}
+
+static inline i16 opl_clamp16(i32 v)
+{
+    return (i16)(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+}
+
+// Level v (base plus attenuation x 8, limited to 8191) to a magnitude.
+static inline i32 opl_exp_level(u32 v)
+{
+    if (v > 8191)
+        v = 8191;
+    return (OPL_EXP[v & 255] * 2) >> (v >> 8);
+}
+
+// Log-sine base of a phase for the sine family: the table covers a quarter wave, mirrored in
+// the second and fourth quarters.
+static inline u32 opl_sine_base(u16 p)
+{
+    u32 mirror = ((p >> 8) & 1) * 255;
+    return OPL_LOG_SINE[(p ^ mirror) & 255];
+}
+
+// A silent part of a waveform uses this base, which always yields 0.
+static const u32 OPL_SILENT = 4096;
+
+// The four waveforms differ only in the base they take from the phase and in their sign.
+__attribute__((always_inline)) static inline i16 opl_waveform(u8 waveform, u16 p, u16 a)
+{
+    bool second_half = (p & 0x200) != 0;
+    u32 b = opl_sine_base(p);
+    if ((waveform == 1 && second_half) || (waveform == 3 && (p & 0x100)))
+        b = OPL_SILENT;
+    i32 m = opl_exp_level(b + a * 8u);
+    return (i16)((waveform == 0 && second_half) ? ~m : m);
+}
+
+i16 opl_waveform_sine(u16 p, u16 a) { return opl_waveform(0, p, a); }
+i16 opl_waveform_half_sine(u16 p, u16 a) { return opl_waveform(1, p, a); }
+i16 opl_waveform_absolute_sine(u16 p, u16 a) { return opl_waveform(2, p, a); }
+i16 opl_waveform_quarter_sine(u16 p, u16 a) { return opl_waveform(3, p, a); }
+
+// Envelope step size for a rate register value (0 = none) with the channel's key scaling;
+// *high receives the effective rate's high bits.
+__attribute__((always_inline)) static inline u8 opl_envelope_shift(const OplSlot *slot, u8 rate,
+                                                                   const OplChip *chip, u8 *high)
+{
+    u8 ksv = slot->channel->key_scale_value;
+    u8 r = (u8)(rate * 4 + (slot->key_scale_rate ? ksv : ksv >> 2));
+    u8 h = r >> 2;
+    u8 low = r & 3;
+    if (h >= 16)
+        h = 15;
+    *high = h;
+    if (rate == 0)
+        return 0;
+    if (h < 12) {
+        if (!chip->envelope_tick)
+            return 0;
+        switch (h + chip->envelope_add) {
+        case 12: return 1;
+        case 13: return (low >> 1) & 1;
+        case 14: return low & 1;
+        default: return 0;
+        }
+    }
+    u8 shift = (u8)((h & 3) + OPL_ENVELOPE_STEP[low][chip->envelope_timer_low]);
+    if (shift >= 4)
+        return 3;
+    return shift ? shift : chip->envelope_tick;
+}
+
+// One envelope step. Each state takes only the part of the rule that can apply to it; "off"
+// is a level in 0x1F8..0x1FF, where every state but attack is held at 511.
+__attribute__((always_inline)) static inline void opl_slot_envelope(OplSlot *slot, const OplChip *chip)
+{
+    u16 old = slot->envelope_level;
+    slot->total_attenuation = (u16)(old + slot->total_level * 4
+                                    + (slot->key_scale_attenuation >> OPL_KSL_SHIFT[slot->key_scale_level])
+                                    + *slot->tremolo_source);
+    bool off = (old & 0x1F8) == 0x1F8;
+    u8 high;
+    u8 shift;
+    u16 level = old;
+    slot->phase_reset = 0;
+    switch (slot->envelope_state) {
+    case OPL_ATTACK:
+        if (old == 0) {
+            slot->envelope_state = OPL_DECAY;
+        } else if (slot->key) {
+            shift = opl_envelope_shift(slot, slot->attack_rate, chip, &high);
+            if (shift > 0 && high != 15)
+                level = (u16)(old + opl_shift_signed(~(i32)old, 4 - shift));
+        }
+        break;
+    case OPL_DECAY:
+        if ((old >> 4) == slot->sustain_level)
+            slot->envelope_state = OPL_SUSTAIN;
+        if (off) {
+            level = 511;
+        } else if (slot->envelope_state == OPL_DECAY) {
+            shift = opl_envelope_shift(slot, slot->decay_rate, chip, &high);
+            if (shift > 0)
+                level = (u16)(old + (1 << (shift - 1)));
+        }
+        break;
+    case OPL_SUSTAIN:
+        if (off) {
+            level = 511;
+        } else if (!slot->sustain_hold) {
+            shift = opl_envelope_shift(slot, slot->release_rate, chip, &high);
+            if (shift > 0)
+                level = (u16)(old + (1 << (shift - 1)));
+        }
+        break;
+    default:
+        if (slot->key) {
+            // A key-on from release restarts the envelope; attack rate 15 reaches 0 at once.
+            opl_envelope_shift(slot, slot->attack_rate, chip, &high);
+            if (high == 15)
+                level = 0;
+            slot->phase_reset = 1;
+            slot->envelope_state = OPL_ATTACK;
+        } else if (off) {
+            level = 511;
+        } else {
+            shift = opl_envelope_shift(slot, slot->release_rate, chip, &high);
+            if (shift > 0)
+                level = (u16)(old + (1 << (shift - 1)));
+        }
+        break;
+    }
+    slot->envelope_level = level & 0x1FF;
+    if (!slot->key)
+        slot->envelope_state = OPL_RELEASE;
+}
+
+static inline void opl_slot_phase(OplSlot *slot, const OplChip *chip)
+{
+    const OplChannel *channel = slot->channel;
+    u16 f = channel->f_number;
+    if (slot->vibrato) {
+        i32 d = (f >> 7) & 7;
+        u8 position = chip->vibrato_position;
+        if ((position & 3) == 0)
+            d = 0;
+        else if (position & 1)
+            d >>= 1;
+        d >>= chip->vibrato_shift;
+        if (position & 4)
+            d = -d;
+        f = (u16)(f + d);
+    }
+    u32 base = ((u32)f << channel->block) >> 1;
+    slot->phase_index = (u16)(slot->phase >> 9);
+    if (slot->phase_reset)
+        slot->phase = 0;
+    slot->phase += (base * OPL_MULTIPLIER[slot->multiplier]) >> 1;
+}
+
+__attribute__((always_inline)) static inline void opl_slot_step(OplSlot *slot)
+{
+    const OplChip *chip = slot->chip;
+    u8 feedback = slot->channel->feedback;
+    slot->feedback_input = feedback
+        ? (i16)opl_shift_signed(slot->previous_output + slot->output, 9 - feedback)
+        : 0;
+    slot->previous_output = slot->output;
+    opl_slot_envelope(slot, chip);
+    opl_slot_phase(slot, chip);
+    slot->output = opl_waveform(slot->waveform, (u16)(slot->phase_index + *slot->modulation_source),
+                                slot->total_attenuation);
+}
+
+void opl_slot_generate(OplSlot *slot)
+{
+    opl_slot_step(slot);
+}
+
+// Sum of the channels' outputs through one enable mask, each channel a 16-bit sum. Two-operator
+// wiring uses only the first two output references (the others point at zero), so only those
+// are added.
+static inline i32 opl_mix(const OplChip *chip, u16 OplChannel::*enable)
+{
+    i32 sum = 0;
+    for (const OplChannel &channel : chip->channels) {
+        i16 s = (i16)(*channel.outputs[0] + *channel.outputs[1]);
+        sum += (i16)(s & channel.*enable);
+    }
+    return sum;
+}
+
+static inline void opl_step_timers(OplChip *chip)
+{
+    if ((chip->sample_timer & 63) == 63)
+        chip->tremolo_position = (u8)((chip->tremolo_position + 1) % 210);
+    chip->tremolo = chip->tremolo_position < 105
+        ? (u8)(chip->tremolo_position >> chip->tremolo_shift)
+        : (u8)((210 - chip->tremolo_position) >> chip->tremolo_shift);
+    if ((chip->sample_timer & 1023) == 1023)
+        chip->vibrato_position = (chip->vibrato_position + 1) & 7;
+    chip->sample_timer++;
+}
+
+static inline void opl_step_envelope_clock(OplChip *chip)
+{
+    if (chip->envelope_tick) {
+        u32 low_bits = (u32)(chip->envelope_timer & 0x1FFF);
+        chip->envelope_add = low_bits ? (u8)(__builtin_ctz(low_bits) + 1) : 0;
+        chip->envelope_timer_low = (u8)(chip->envelope_timer & 3);
+    }
+    if (chip->envelope_tick || chip->envelope_timer_carry) {
+        if (chip->envelope_timer == 0xFFFFFFFFFull) {
+            chip->envelope_timer = 0;
+            chip->envelope_timer_carry = 1;
+        } else {
+            chip->envelope_timer++;
+            chip->envelope_timer_carry = 0;
+        }
+    }
+    chip->envelope_tick ^= 1;
+}
+
+static inline void opl_apply_due_writes(OplChip *chip)
+{
+    for (;;) {
+        OplWrite *w = &chip->writes[chip->write_current];
+        if (!(w->reg & 0x200) || w->due > chip->write_sample_count)
+            break;
+        w->reg &= 0x1FF;
+        opl_write_register(chip, w->reg, w->value);
+        chip->write_current = (chip->write_current + 1) % OPL_WRITE_RING;
+    }
+    chip->write_sample_count++;
+}
+
+void opl_generate_4ch(OplChip *chip, i16 out[4])
+{
+    // B and D carry the full mix of the previous sample.
+    out[1] = opl_clamp16(chip->mix[1]);
+    out[3] = opl_clamp16(chip->mix[3]);
+    for (int i = 0; i < 15; i++)
+        opl_slot_step(&chip->operators[i]);
+    // Outputs C and D exist for OPL3 mode; in OPL2 mode every enable_c and enable_d is 0,
+    // so their mixes are 0 and are not summed.
+    chip->mix[0] = opl_mix(chip, &OplChannel::enable_a);
+    for (int i = 15; i < 18; i++)
+        opl_slot_step(&chip->operators[i]);
+    // A carries channels 0-5 of this sample and the carriers of 6-8 from the previous one.
+    out[0] = opl_clamp16(chip->mix[0]);
+    out[2] = opl_clamp16(chip->mix[2]);
+    chip->mix[1] = opl_mix(chip, &OplChannel::enable_b);
+    opl_step_timers(chip);
+    opl_step_envelope_clock(chip);
+    opl_apply_due_writes(chip);
+}
+
+void opl_generate(OplChip *chip, i16 out[2])
+{
+    i16 all[4];
+    opl_generate_4ch(chip, all);
+    out[0] = all[0];
+    out[1] = all[1];
+}
