@@ -16,4 +16,3 @@ i32 host_settings_read(const char *, i32 default_value)
     QUENBO_STUB("host_settings_read");
     return default_value;
 }
-void host_start_diagnostics() {}

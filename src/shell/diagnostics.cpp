@@ -1,0 +1,36 @@
+#include "runtime/seg.h"
+#include "shell/host_diag.h"
+#include "shell/host_platform.h"
+
+#include <cstdlib>
+
+pthread_t host_main_thread;
+HostWatch host_watch = {nullptr, 0};
+
+HostWatch host_parse_watch(const char *text)
+{
+    char *end = nullptr;
+    unsigned long offset = std::strtoul(text, &end, 16);
+    long limit = 32767;
+    if (end && *end == ':')
+        limit = std::strtol(end + 1, nullptr, 0);
+    HostWatch w;
+    w.address = reinterpret_cast<u16 *>(seg_image + (offset & 0xFFFE));
+    w.limit = (i16)limit;
+    return w;
+}
+
+void host_start_diagnostics()
+{
+    const char *dump = std::getenv("QUENBO_STACKDUMP");
+    const char *watch = std::getenv("QUENBO_WATCH");
+    if (!dump && !watch)
+        return;
+    host_main_thread = pthread_self();
+    if (dump)
+        host_start_stack_sampler(dump);
+    if (watch) {
+        host_watch = host_parse_watch(watch);
+        host_arm_watch();
+    }
+}
