@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <zlib.h>
 
 namespace {
@@ -21,6 +22,9 @@ struct ContainerState {
     const HostResource *table = nullptr;
     i32 count = 0;
     DataCacheSlot cache[4] = {};
+    // Blocks that found no free cache slot: never freed while the program runs, but kept
+    // reachable here so they are not lost.
+    std::vector<u8 *> uncached;
 };
 ContainerState state;
 
@@ -82,13 +86,17 @@ const u8 *host_load_data_resource(const char *name, i32 *size)
         std::free(block);
         return nullptr;
     }
+    bool cached = false;
     for (DataCacheSlot &s : state.cache)
         if (!s.data) {
             std::snprintf(s.name, sizeof s.name, "%s", name);
             s.data = block;
             s.size = raw_length;
+            cached = true;
             break;
         }
+    if (!cached)
+        state.uncached.push_back(block);
     *size = (i32)raw_length;
     return block;
 }
@@ -99,4 +107,7 @@ void host_clear_data_cache()
         std::free(s.data);
         s = DataCacheSlot{};
     }
+    for (u8 *block : state.uncached)
+        std::free(block);
+    state.uncached.clear();
 }

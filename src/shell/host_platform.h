@@ -1,6 +1,7 @@
 // Platform-layer services the start-up path calls (window, settings, mouse mode, diagnostics).
 #pragma once
 #include "runtime/types.h"
+#include "shell/host_settings.h"
 
 // Window, renderer, textures and menu bar; 0 on success, -1 on failure.
 i32 host_video_init(const char *title, i32 scale);
@@ -10,8 +11,6 @@ void host_video_shutdown();
 void host_toggle_fullscreen();
 // Relative mouse mode follows full screen and menu visibility.
 void host_update_relative_mouse();
-// Integer setting from settings.ini in the save folder, or the default.
-i32 host_settings_read(const char *key, i32 default_value);
 
 // Crash reports for fatal signals.
 void host_install_crash_filter();

@@ -1,0 +1,97 @@
+// The present path: palette conversion of one 320x200 frame, conversion plus texture upload, and
+// a whole host_present_frame on the software renderer at 960x720 and 1920x1080.
+#include "shell/host.h"
+#include "shell/host_video.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+u32 texels[320 * 200];
+
+void fill_frame()
+{
+    u8 rgb[768];
+    for (i32 i = 0; i < 768; ++i)
+        rgb[i] = (u8)(i * 37);
+    host_set_palette(rgb);
+    for (i32 i = 0; i < 64000; ++i)
+        host_screen[i] = (u8)(i * 7 + i / 320);
+}
+
+void BM_PaletteConversion(benchmark::State &state)
+{
+    fill_frame();
+    for (auto _ : state) {
+        host_convert_frame(host_screen, texels, 320 * 4);
+        benchmark::DoNotOptimize(texels);
+    }
+}
+BENCHMARK(BM_PaletteConversion);
+
+bool platform_started()
+{
+    static bool ok = host_init(1) == 0;
+    return ok;
+}
+
+void BM_ConversionAndUpload(benchmark::State &state)
+{
+    if (!platform_started()) {
+        state.SkipWithError("no platform");
+        return;
+    }
+    fill_frame();
+    // A streaming texture like the presenter's, on a renderer of its own window.
+    SDL_Window *w = SDL_CreateWindow("bench", 0, 0, 320, 200, 0);
+    SDL_Renderer *r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Texture *t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       320, 200);
+    for (auto _ : state) {
+        void *pixels;
+        int pitch;
+        if (SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+            host_convert_frame(host_screen, pixels, pitch);
+            SDL_UnlockTexture(t);
+        }
+    }
+    SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(w);
+}
+BENCHMARK(BM_ConversionAndUpload);
+
+void BM_PresentFrame(benchmark::State &state)
+{
+    if (!platform_started()) {
+        state.SkipWithError("no platform");
+        return;
+    }
+    fill_frame();
+    static u8 arrow[16 * 16];
+    std::memset(arrow, 3, sizeof arrow);
+    host_set_cursor(arrow, 16, 16, 16, 100 * 256 + 128, 60 * 256);
+    SDL_Window *w = SDL_GetWindowFromID(host_window_id());
+    SDL_SetWindowSize(w, (int)state.range(0), (int)state.range(1));
+    SDL_PumpEvents();
+    host_present_frame();  // makes the target at this size
+    for (auto _ : state)
+        host_present_frame();
+}
+BENCHMARK(BM_PresentFrame)->Args({960, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("QUENBO_SAVEDIR", "/tmp", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,264 @@
+// The window, the renderer and the frame presenter: palette conversion, integer pre-scale into a
+// render target with linear scaling, the pointer at sub-pixel position, full screen, screenshots.
+#include "shell/host_log.h"
+#include "shell/host_platform.h"
+#include "shell/host_video.h"
+
+#include <SDL.h>
+#include <cstring>
+
+namespace {
+
+struct VideoState {
+    SDL_Window *window = nullptr;
+    SDL_Renderer *renderer = nullptr;
+    SDL_Texture *screen_texture = nullptr;
+    SDL_Texture *target_texture = nullptr;
+    SDL_Texture *cursor_texture = nullptr;
+    i32 target_width = 0;
+    i32 target_height = 0;
+    // Client size before entering full screen, restored on leaving it.
+    i32 windowed_width = 0;
+    i32 windowed_height = 0;
+    char screenshot_path[HOST_SCREENSHOT_PATH_MAX + 1] = {};
+};
+VideoState video;
+
+u8 present_copy[64000];
+u8 screenshot_copy[64000];
+u32 cursor_texels[320 * 200];
+
+// Accelerated with vsync first, honouring SDL_RENDER_DRIVER, else the first "direct3d11" driver,
+// else SDL's choice. Where no driver offers those flags (the dummy video driver), the software
+// renderer is taken instead of failing.
+SDL_Renderer *create_renderer(SDL_Window *window)
+{
+    const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer *r = nullptr;
+    const char *hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!hint || !*hint) {
+        for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n && !r; ++i) {
+            SDL_RendererInfo info;
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "direct3d11") == 0)
+                r = SDL_CreateRenderer(window, i, flags);
+        }
+    }
+    if (!r)
+        r = SDL_CreateRenderer(window, -1, flags);
+    if (!r)
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return r;
+}
+
+void destroy_texture(SDL_Texture **t)
+{
+    if (*t) {
+        SDL_DestroyTexture(*t);
+        *t = nullptr;
+    }
+}
+
+void output_size(i32 *w, i32 *h)
+{
+    if (SDL_GetRendererOutputSize(video.renderer, w, h) != 0)
+        *w = *h = 0;
+}
+
+// A target of the size the factors give; re-made when the output size changes them.
+void ensure_target(i32 sx, i32 sy)
+{
+    i32 w = HOST_SCREEN_WIDTH * sx, h = HOST_SCREEN_HEIGHT * sy;
+    if (video.target_texture && video.target_width == w && video.target_height == h)
+        return;
+    destroy_texture(&video.target_texture);
+    video.target_texture = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!video.target_texture)
+        return;
+    SDL_SetTextureScaleMode(video.target_texture, SDL_ScaleModeLinear);
+    video.target_width = w;
+    video.target_height = h;
+}
+
+void draw_cursor_texture(i32 sx, i32 sy)
+{
+    const HostCursorImage *c = host_cursor_image();
+    SDL_Rect dst;
+    if (!host_cursor_target_rect(c, sx, sy, &dst.x, &dst.y, &dst.w, &dst.h))
+        return;
+    if (!video.cursor_texture) {
+        video.cursor_texture = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STREAMING, 320, 200);
+        if (!video.cursor_texture)
+            return;
+        SDL_SetTextureScaleMode(video.cursor_texture, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(video.cursor_texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Rect src = {0, 0, dst.w / sx, dst.h / sy};
+    host_convert_cursor(c->pixels, src.w, src.h, c->stride, cursor_texels, 320 * 4);
+    SDL_UpdateTexture(video.cursor_texture, &src, cursor_texels, 320 * 4);
+    SDL_RenderCopy(video.renderer, video.cursor_texture, &src, &dst);
+}
+
+// The whole output as a 32-bit BMP, read before the present so it is exactly this frame.
+void write_output_screenshot(i32 w, i32 h)
+{
+    SDL_Surface *s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) {
+        // The logical size limits reads to the letterboxed viewport: lift it for the read.
+        SDL_RenderSetLogicalSize(video.renderer, 0, 0);
+        if (SDL_RenderReadPixels(video.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
+                                 s->pitch) == 0)
+            SDL_SaveBMP(s, video.screenshot_path);
+        SDL_RenderSetLogicalSize(video.renderer, HOST_LOGICAL_WIDTH, HOST_LOGICAL_HEIGHT);
+        SDL_FreeSurface(s);
+    }
+    video.screenshot_path[0] = 0;
+}
+
+}  // namespace
+
+i32 host_video_init(const char *title, i32 scale)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return -1;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    video.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    320 * scale, 240 * scale,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!video.window)
+        return -1;
+    video.renderer = create_renderer(video.window);
+    if (!video.renderer)
+        return -1;
+    SDL_RenderSetLogicalSize(video.renderer, HOST_LOGICAL_WIDTH, HOST_LOGICAL_HEIGHT);
+    video.screen_texture = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, 320, 200);
+    if (!video.screen_texture)
+        return -1;
+    SDL_SetTextureScaleMode(video.screen_texture, SDL_ScaleModeNearest);
+    host_clear_screen(0);
+    for (u32 &c : host_palette)
+        c = 0xFF000000u;
+    // No native window handle on this platform: the game runs without a menu bar.
+    return 0;
+}
+
+void host_video_shutdown()
+{
+    destroy_texture(&video.target_texture);
+    destroy_texture(&video.cursor_texture);
+    destroy_texture(&video.screen_texture);
+    if (video.renderer) {
+        SDL_DestroyRenderer(video.renderer);
+        video.renderer = nullptr;
+    }
+    if (video.window) {
+        SDL_DestroyWindow(video.window);
+        video.window = nullptr;
+    }
+    video.target_width = video.target_height = 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void host_present_frame()
+{
+    if (!video.renderer)
+        return;
+    std::memcpy(present_copy, host_screen, sizeof present_copy);
+    if (!video.target_texture)
+        host_draw_cursor_software(present_copy, host_cursor_image());
+
+    void *texels;
+    int pitch;
+    // A failed lock keeps the previous picture.
+    if (SDL_LockTexture(video.screen_texture, nullptr, &texels, &pitch) == 0) {
+        host_convert_frame(present_copy, texels, pitch);
+        SDL_UnlockTexture(video.screen_texture);
+    }
+
+    i32 w, h, sx, sy;
+    output_size(&w, &h);
+    host_prescale_factors(w, h, &sx, &sy);
+    ensure_target(sx, sy);
+
+    SDL_Texture *show = video.screen_texture;
+    if (video.target_texture && SDL_SetRenderTarget(video.renderer, video.target_texture) == 0) {
+        SDL_RenderCopy(video.renderer, video.screen_texture, nullptr, nullptr);
+        draw_cursor_texture(sx, sy);
+        SDL_SetRenderTarget(video.renderer, nullptr);
+        show = video.target_texture;
+    }
+
+    SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(video.renderer);
+    SDL_RenderCopy(video.renderer, show, nullptr, nullptr);
+    if (video.screenshot_path[0])
+        write_output_screenshot(w, h);
+    SDL_RenderPresent(video.renderer);
+}
+
+void host_toggle_fullscreen()
+{
+    if (!video.window)
+        return;
+    if (!host_is_fullscreen()) {
+        SDL_GetWindowSize(video.window, &video.windowed_width, &video.windowed_height);
+        SDL_SetWindowFullscreen(video.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(video.window, 0);
+    // Some drivers (dummy, X without a window manager) keep the full-screen size.
+    if (video.windowed_width > 0)
+        SDL_SetWindowSize(video.window, video.windowed_width, video.windowed_height);
+}
+
+i32 host_is_fullscreen()
+{
+    if (!video.window)
+        return 0;
+    return (SDL_GetWindowFlags(video.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+u32 host_window_id() { return video.window ? SDL_GetWindowID(video.window) : 0; }
+
+i32 host_display_refresh_rate()
+{
+    if (!video.window)
+        return 60;
+    int index = SDL_GetWindowDisplayIndex(video.window);
+    SDL_DisplayMode mode;
+    if (index < 0 || SDL_GetDesktopDisplayMode(index, &mode) != 0 || mode.refresh_rate <= 0)
+        return 60;
+    return mode.refresh_rate;
+}
+
+void host_request_screenshot(const char *path)
+{
+    size_t n = std::strlen(path);
+    if (n > (size_t)HOST_SCREENSHOT_PATH_MAX) {
+        // A cut path would name another file.
+        host_log("Screenshot-Pfad zu lang, nicht geschrieben: %s", path);
+        return;
+    }
+    std::memcpy(video.screenshot_path, path, n + 1);
+}
+
+i32 host_save_screenshot_indexed(const char *path)
+{
+    std::memcpy(screenshot_copy, host_screen, sizeof screenshot_copy);
+    host_draw_cursor_software(screenshot_copy, host_cursor_image());
+    SDL_Surface *s = SDL_CreateRGBSurfaceWithFormatFrom(screenshot_copy, 320, 200, 8, 320,
+                                                        SDL_PIXELFORMAT_INDEX8);
+    if (!s)
+        return -1;
+    SDL_Color colours[256];
+    for (i32 i = 0; i < 256; ++i)
+        colours[i] = {(Uint8)(host_palette[i] >> 16), (Uint8)(host_palette[i] >> 8),
+                      (Uint8)host_palette[i], 255};
+    SDL_SetPaletteColors(s->format->palette, colours, 0, 256);
+    i32 result = SDL_SaveBMP(s, path) == 0 ? 0 : -1;
+    SDL_FreeSurface(s);
+    return result;
+}

@@ -1,0 +1,157 @@
+// The window, the presenter and the screenshots on the software renderer.
+#include "platform_fixture.h"
+#include "shell/host_clock.h"
+#include "shell/host_video.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+u8 pointer_pixels[16 * 16];
+
+// A 16x16 pointer of colour 2 with a transparent top-left pixel, at screen (100, 60).
+const u8 *test_pointer(i32 *width, i32 *height, i32 *stride, i32 *x256, i32 *y256, i32)
+{
+    std::memset(pointer_pixels, 2, sizeof pointer_pixels);
+    pointer_pixels[0] = 0;
+    *width = *height = *stride = 16;
+    *x256 = 100 * 256;
+    *y256 = 60 * 256;
+    return pointer_pixels;
+}
+
+class Video : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        platform_start();
+        platform_reset_input();
+        u8 rgb[768] = {};
+        rgb[3 * 1 + 2] = 200;  // colour 1 blue
+        rgb[3 * 2 + 0] = 250;  // colour 2 red
+        host_set_palette(rgb);
+        host_clear_screen(1);
+        host_set_cursor_provider(test_pointer);
+        dir = platform_temp_dir("video");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        host_set_cursor_provider(nullptr);
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+u32 pixel_at(SDL_Surface *s, int x, int y)
+{
+    const u8 *row = (const u8 *)s->pixels + y * s->pitch;
+    if (s->format->BytesPerPixel == 1)
+        return row[x];
+    u32 v;
+    std::memcpy(&v, row + x * 4, 4);
+    return v & 0xFFFFFF;
+}
+
+}  // namespace
+
+TEST_F(Video, window_opens_at_960x720_with_its_title)
+{
+    SDL_Window *w = SDL_GetWindowFromID(host_window_id());
+    ASSERT_NE(w, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(w), "Quenbo Vorlanth");
+    int ww, wh;
+    SDL_GetWindowSize(w, &ww, &wh);
+    EXPECT_EQ(ww, 960);
+    EXPECT_EQ(wh, 720);
+    EXPECT_TRUE(SDL_GetWindowFlags(w) & SDL_WINDOW_RESIZABLE);
+    EXPECT_GT(host_display_refresh_rate(), 0);
+}
+
+TEST_F(Video, output_screenshot_shows_the_frame_with_the_pointer)
+{
+    host_present_now();  // the first present makes the target
+    fs::path shot = dir / "out.bmp";
+    host_request_screenshot(shot.c_str());
+    host_present_now();
+    SDL_Surface *s = SDL_LoadBMP(shot.c_str());
+    ASSERT_NE(s, nullptr) << SDL_GetError();
+    EXPECT_EQ(s->w, 960);
+    EXPECT_EQ(s->h, 720);
+    EXPECT_EQ(s->format->BitsPerPixel, 32);
+    SDL_Surface *argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    // Screen (x, y) shows at output (3x, 3.6y); the pointer covers screen 100..115 x 60..75.
+    EXPECT_EQ(pixel_at(argb, 20, 20), 0x0000C8u);
+    EXPECT_EQ(pixel_at(argb, 3 * 108, (int)(3.6 * 68)), 0xFA0000u);
+    EXPECT_EQ(pixel_at(argb, 3 * 120, (int)(3.6 * 68)), 0x0000C8u);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(s);
+    EXPECT_FALSE(fs::exists(dir / "again.bmp"));
+}
+
+TEST_F(Video, only_the_second_of_two_armed_output_screenshots_is_written)
+{
+    host_request_screenshot((dir / "first.bmp").c_str());
+    host_request_screenshot((dir / "second.bmp").c_str());
+    host_present_now();
+    EXPECT_FALSE(fs::exists(dir / "first.bmp"));
+    EXPECT_TRUE(fs::exists(dir / "second.bmp"));
+    // One attempt per request: the next present writes nothing.
+    fs::remove(dir / "second.bmp");
+    host_present_now();
+    EXPECT_FALSE(fs::exists(dir / "second.bmp"));
+}
+
+TEST_F(Video, an_overlong_output_screenshot_path_is_refused_not_cut)
+{
+    std::string path = (dir / std::string(300, 'x')).string();
+    host_request_screenshot(path.c_str());
+    host_present_now();
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(Video, indexed_screenshot_is_the_frame_with_the_software_pointer)
+{
+    host_present_now();  // stores the pointer image
+    host_screen[10 * 320 + 20] = 2;
+    fs::path shot = dir / "frame.bmp";
+    ASSERT_EQ(host_save_screenshot_indexed(shot.c_str()), 0);
+    SDL_Surface *s = SDL_LoadBMP(shot.c_str());
+    ASSERT_NE(s, nullptr) << SDL_GetError();
+    EXPECT_EQ(s->w, 320);
+    EXPECT_EQ(s->h, 200);
+    ASSERT_EQ(s->format->BitsPerPixel, 8);
+    ASSERT_NE(s->format->palette, nullptr);
+    EXPECT_EQ(s->format->palette->ncolors, 256);
+    EXPECT_EQ(s->format->palette->colors[2].r, 250);
+    EXPECT_EQ(s->format->palette->colors[1].b, 200);
+    EXPECT_EQ(pixel_at(s, 20, 10), 2u);
+    EXPECT_EQ(pixel_at(s, 0, 0), 1u);
+    EXPECT_EQ(pixel_at(s, 100, 60), 1u);  // the pointer's transparent pixel
+    EXPECT_EQ(pixel_at(s, 101, 60), 2u);
+    EXPECT_EQ(pixel_at(s, 115, 75), 2u);
+    EXPECT_EQ(pixel_at(s, 116, 75), 1u);
+    SDL_FreeSurface(s);
+    EXPECT_EQ(host_save_screenshot_indexed((dir / "no/such/folder.bmp").c_str()), -1);
+}
+
+TEST_F(Video, full_screen_twice_gives_back_the_same_client_area)
+{
+    SDL_Window *w = SDL_GetWindowFromID(host_window_id());
+    int w0, h0, w1, h1;
+    SDL_GetWindowSize(w, &w0, &h0);
+    host_toggle_fullscreen();
+    EXPECT_EQ(host_is_fullscreen(), 1);
+    host_present_now();  // a present at the full-screen size re-makes the target
+    host_toggle_fullscreen();
+    EXPECT_EQ(host_is_fullscreen(), 0);
+    SDL_GetWindowSize(w, &w1, &h1);
+    EXPECT_EQ(w1, w0);
+    EXPECT_EQ(h1, h0);
+    host_present_now();
+}
