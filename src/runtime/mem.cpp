@@ -135,6 +135,20 @@ u32 mem_block_size(u32 handle)
     return handle >= MEM_HANDLE_BASE && it != arena.used.end() ? it->second : 0;
 }
 
+u32 mem_room_after(const void *p)
+{
+    u32 h = mem_handle(p);
+    if (h == 0)
+        return 0;
+    u32 off = h - MEM_HANDLE_BASE;
+    auto it = arena.used.upper_bound(off);
+    if (it == arena.used.begin())
+        return 0;
+    --it;
+    u32 end = it->first + it->second;
+    return off < end ? end - off : 0;
+}
+
 u32 mem_used_blocks() { return (u32)arena.used.size(); }
 u32 mem_used_bytes() { return arena.used_bytes; }
 

@@ -27,6 +27,9 @@ u32 mem_handle(const void *p);
 template <class T> inline T *mem_at(u32 handle) { return static_cast<T *>(mem_ptr(handle)); }
 // The requested size of the block that starts at `handle`, or 0 when no block starts there.
 u32 mem_block_size(u32 handle);
+// Bytes from `p` to the end of the requested size of the arena block that holds it; 0 when `p`
+// lies in no block (or in its spare bytes). Decoders bound their reads and writes with it.
+u32 mem_room_after(const void *p);
 
 // Reading and writing a 4-byte handle field anywhere (image, arena, records).
 inline u32 mem_field(const void *field) { u32 v; std::memcpy(&v, field, 4); return v; }

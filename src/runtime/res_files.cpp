@@ -103,3 +103,13 @@ void res_forget_data_files()
     }
     files = DataFiles{};
 }
+
+void res_install_data_files(const u8 *file1, u32 size1, const u8 *file2, u32 size2)
+{
+    res_forget_data_files();
+    files.res_files_loaded = 1;
+    files.res_file_data[1] = file1;
+    files.res_file_size[1] = file1 ? size1 : 0;
+    files.res_file_data[2] = file2;
+    files.res_file_size[2] = file2 ? size2 : 0;
+}

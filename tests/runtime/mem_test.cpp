@@ -97,3 +97,19 @@ TEST(ArenaDeath, exhaustion_is_fatal_not_a_null_block)
 {
     EXPECT_DEATH(mem_calloc_large(0x7FFFFFFF, 2), "Out of memory");
 }
+
+TEST(Arena, room_after_a_pointer_ends_with_its_block)
+{
+    u32 a = mem_calloc(1, 100);
+    u32 b = mem_calloc(1, 40);
+    u8 *pa = mem_at<u8>(a);
+    EXPECT_EQ(mem_room_after(pa), 100u);
+    EXPECT_EQ(mem_room_after(pa + 99), 1u);
+    EXPECT_EQ(mem_room_after(pa + 100), 0u);  // the spare bytes are no room
+    EXPECT_EQ(mem_room_after(mem_at<u8>(b) + 10), 30u);
+    int local = 0;
+    EXPECT_EQ(mem_room_after(&local), 0u);
+    mem_free(a);
+    EXPECT_EQ(mem_room_after(pa + 5), 0u);
+    mem_free(b);
+}

@@ -1,21 +1,15 @@
 #include "rsc_container.h"
-#include "rscgen.h"
+#include "enc_bytes.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <zlib.h>
 
-static void put_u32(std::vector<u8> &v, size_t at, u32 x)
-{
-    for (int i = 0; i < 4; ++i)
-        v[at + i] = (u8)(x >> (8 * i));
-}
-
 std::vector<u8> rsc_container(const std::vector<u8> &raw)
 {
     std::vector<u8> out(8);
     out[0] = 'Q', out[1] = 'N', out[2] = 'B', out[3] = 'Z';
-    put_u32(out, 4, (u32)raw.size());
+    enc_put_u32(out, 4, (u32)raw.size());
     z_stream z{};
     if (deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
         std::abort();
@@ -42,11 +36,63 @@ std::vector<u8> rsc_build_file(const std::vector<Resource> &all, int file)
                          r.number, r.bytes.size());
             std::exit(1);
         }
-        u32 off = (u32)data.size();
-        put_u32(data, 6 * r.number, off);
-        data[6 * r.number + 4] = (u8)r.bytes.size();
-        data[6 * r.number + 5] = (u8)(r.bytes.size() >> 8);
+        if (enc_get_u16(data, 6 * r.number + 4) != 0) {
+            std::fprintf(stderr, "rscgen: resource %d is written twice into SOURCE%d\n", r.number, file);
+            std::exit(1);
+        }
+        enc_put_u32(data, 6 * r.number, (u32)data.size());
+        enc_put_u16(data, 6 * r.number + 4, (u32)r.bytes.size());
         data.insert(data.end(), r.bytes.begin(), r.bytes.end());
     }
     return data;
+}
+
+bool rsc_write_file(const std::string &path, const std::vector<u8> &bytes)
+{
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+bool rsc_read_file(const std::string &path, std::vector<u8> &bytes)
+{
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    bytes.clear();
+    u8 buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        bytes.insert(bytes.end(), buf, buf + n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+std::vector<Resource> rsc_collect()
+{
+    std::vector<Resource> all;
+    texts_resources(all);
+    world_resources(all);
+    news_resources(all);
+    programme_text_resources(all);
+    art_resources(all);
+    song_resources(all);
+    return all;
+}
+
+int rsc_generate(const std::string &dir)
+{
+    std::vector<Resource> all = rsc_collect();
+    for (int file = 1; file <= 2; ++file) {
+        std::vector<u8> data = rsc_build_file(all, file);
+        std::string base = dir + "/SOURCE" + std::to_string(file);
+        if (!rsc_write_file(base + ".RSC", data) || !rsc_write_file(base + ".qnbz", rsc_container(data))) {
+            std::fprintf(stderr, "rscgen: cannot write %s\n", base.c_str());
+            return -1;
+        }
+    }
+    return 0;
 }

@@ -1,0 +1,323 @@
+// The text table: loading, copies, the start-up language choice and the switch that re-points
+// the text addresses stored in the image. Data files hold the generator's two text tables.
+#include "game/room_manager.h"
+#include "rooms/dlg_language.h"
+#include "runtime/input.h"
+#include "runtime/input_pointer.h"
+#include "runtime/mem.h"
+#include "runtime/res.h"
+#include "runtime/seg.h"
+#include "runtime/txt_table.h"
+#include "shell/host_language.h"
+#include "shell/host_settings.h"
+#include "shell/host_video.h"
+#include "testhost/testhost.h"
+#include "texts.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr i32 RES_NAMES_ENGLISH = 246;
+constexpr u16 STROKE_D = 0x2064;  // scan code and ASCII of the typed letters
+constexpr u16 STROKE_E = 0x1265;
+constexpr u16 STROKE_X = 0x2D78;
+
+// A data file: the 600-entry directory {u32 offset, u16 length}, then the resources.
+std::vector<u8> data_file(const std::map<int, std::vector<u8>> &resources)
+{
+    std::vector<u8> f(RES_DIR_BYTES, 0);
+    for (auto &[n, bytes] : resources) {
+        u32 off = (u32)f.size(), len = (u32)bytes.size();
+        f.insert(f.end(), bytes.begin(), bytes.end());
+        for (int k = 0; k < 4; ++k)
+            f[6 * n + k] = (u8)(off >> 8 * k);
+        f[6 * n + 4] = (u8)len;
+        f[6 * n + 5] = (u8)(len >> 8);
+    }
+    return f;
+}
+
+std::vector<u8> table(int language)
+{
+    std::vector<u8> out;
+    std::string err;
+    EXPECT_EQ(texts_build_table(language, out, err), 0) << err;
+    return out;
+}
+
+// The n-th NUL-terminated string of a table.
+std::string nth(const std::vector<u8> &t, int n)
+{
+    size_t pos = 0;
+    for (int k = 0; k < n; ++k)
+        pos += std::strlen((const char *)t.data() + pos) + 1;
+    return std::string((const char *)t.data() + pos);
+}
+
+std::string slurp(const std::string &path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class TxtTable : public ::testing::Test {
+protected:
+    std::vector<u8> file1;
+    std::vector<u8> german = table(TEXTS_GERMAN), english = table(TEXTS_ENGLISH);
+    std::vector<u8> names = {'N', 'a', 'm', 'e', 's', 0};
+    std::string folder;
+
+    void install(std::map<int, std::vector<u8>> resources)
+    {
+        file1 = data_file(resources);
+        res_install_data_files(file1.data(), (u32)file1.size(), nullptr, 0);
+    }
+    void SetUp() override
+    {
+        mem_reset_arena();
+        seg_reset();
+        testhost_reset();
+        seg_set_i16(GAME_LANGUAGE, -1);
+        install({{TEXTS_RES_GERMAN, german},
+                 {TEXTS_RES_ENGLISH, english},
+                 {TEXTS_RES_LANGUAGE_CHOICE, texts_language_choice()},
+                 {RES_NAMES_ENGLISH, names}});
+        char t[] = "/tmp/quenbo-txt-XXXXXX";
+        ASSERT_NE(mkdtemp(t), nullptr);
+        folder = t;
+        setenv("QUENBO_SAVEDIR", t, 1);
+        host_forget_save_folder();
+        unsetenv("QUENBO_LANGSELECT");
+        for (const char *v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            unsetenv(v);
+        host_take_language_request();
+    }
+    void TearDown() override
+    {
+        std::remove((folder + "/settings.ini").c_str());
+        rmdir(folder.c_str());
+        unsetenv("QUENBO_SAVEDIR");
+        unsetenv("QUENBO_LANGSELECT");
+        unsetenv("LANG");
+        host_forget_save_folder();
+        res_forget_data_files();
+    }
+    std::string settings() const { return slurp(folder + "/settings.ini"); }
+    void write_settings(const std::string &text) const
+    {
+        std::ofstream(folder + "/settings.ini", std::ios::binary) << text;
+    }
+    void load(i16 language)
+    {
+        seg_set_i16(GAME_LANGUAGE, language);
+        txt_load_table();
+    }
+};
+
+TEST_F(TxtTable, loads_the_430_texts_of_the_current_language_and_keeps_the_old_block)
+{
+    load(LANG_ENGLISH);
+    u32 first = seg_u32(TXT_TABLE_BLOCK);
+    EXPECT_NE(first, 0u);
+    for (i16 n : {0, 1, 59, 328, 427, 428, 429})
+        EXPECT_EQ(txt_text(n), nth(english, n)) << n;
+    EXPECT_EQ(txt_entry(0), first);
+    u32 blocks = mem_used_blocks();
+    load(LANG_GERMAN);
+    EXPECT_EQ(mem_used_blocks(), blocks + 1);
+    EXPECT_NE(seg_u32(TXT_TABLE_BLOCK), first);
+    EXPECT_EQ(txt_text(59), nth(german, 59));
+    EXPECT_EQ(txt_entry(-1), 0u);
+    EXPECT_EQ(txt_entry(430), 0u);
+}
+
+TEST_F(TxtTable, a_short_table_leaves_the_missing_entries_empty)
+{
+    install({{TEXTS_RES_GERMAN, {'a', 0, 'b', 0}}});
+    load(LANG_GERMAN);
+    EXPECT_STREQ(txt_text(1), "b");
+    EXPECT_STREQ(txt_text(2), "");
+    EXPECT_STREQ(txt_text(429), "");
+}
+
+TEST_F(TxtTable, a_copy_is_a_new_500_byte_block_cut_to_fit)
+{
+    std::vector<u8> long_text(600, 'x');
+    long_text.push_back(0);
+    long_text.insert(long_text.end(), {'o', 'k', 0});
+    install({{TEXTS_RES_GERMAN, long_text}});
+    load(LANG_GERMAN);
+    char *copy = txt_copy(0);
+    EXPECT_EQ(mem_block_size(mem_handle(copy)), TXT_COPY_SIZE);
+    EXPECT_EQ(std::strlen(copy), TXT_COPY_SIZE - 1);
+    mem_free(mem_handle(copy));
+    copy = txt_copy(1);
+    EXPECT_STREQ(copy, "ok");
+    mem_free(mem_handle(copy));
+}
+
+TEST_F(TxtTable, start_up_language_in_its_order)
+{
+    struct Case {
+        const char *name;
+        i16 preset;             // from the command line, -1 none
+        const char *file;       // settings.ini before, null for none
+        const char *lang;       // LANG
+        i16 language;
+        const char *file_after;
+    } cases[] = {
+        {"argument E over language=0", LANG_ENGLISH, "language=0\n", "de_DE.UTF-8", LANG_ENGLISH,
+         "language=0\n"},
+        {"no file, German UI", -1, nullptr, "de_DE.UTF-8", LANG_GERMAN, "language=0\n"},
+        {"no file, English UI", -1, nullptr, "en_GB.UTF-8", LANG_ENGLISH, "language=1\n"},
+        {"stored over UI", -1, "language=1\n", "de_AT", LANG_ENGLISH, "language=1\n"},
+        {"bad stored value", -1, "language=7\n", "de", LANG_GERMAN, "language=0\n"},
+    };
+    for (const Case &c : cases) {
+        std::remove((folder + "/settings.ini").c_str());
+        if (c.file)
+            write_settings(c.file);
+        setenv("LANG", c.lang, 1);
+        seg_set_i16(GAME_LANGUAGE, c.preset);
+        seg_set_i16(INPUT_POINTER_X, 3);
+        txt_choose_language();
+        EXPECT_EQ(seg_i16(GAME_LANGUAGE), c.language) << c.name;
+        EXPECT_EQ(host_menu_language(), c.language) << c.name;
+        EXPECT_EQ(settings(), c.file_after) << c.name;
+        EXPECT_EQ(seg_i16(ROOM_CURRENT), ROOM_PAUSE) << c.name;
+        EXPECT_EQ(seg_i16(UI_POINTER_COUNTER), 0) << c.name;
+        EXPECT_EQ(game_var(GAME_VAR_POINTER_SHAPE), POINTER_ARROW) << c.name;
+        EXPECT_EQ(seg_i16(INPUT_POINTER_X), 160) << c.name;
+        EXPECT_EQ(seg_i16(INPUT_POINTER_Y), 100) << c.name;
+        EXPECT_EQ(game_var(GAME_VAR_POINTER_MAX_Y), 189) << c.name;
+    }
+}
+
+TEST_F(TxtTable, the_choice_screen_takes_a_row_key_and_restores_the_screen)
+{
+    setenv("QUENBO_LANGSELECT", "1", 1);
+    struct Case {
+        std::vector<u16> keys;
+        i16 language;
+    } cases[] = {{{STROKE_D}, LANG_GERMAN}, {{STROKE_E}, LANG_ENGLISH},
+                 {{STROKE_X, STROKE_D}, LANG_GERMAN}};
+    for (const Case &c : cases) {
+        for (u32 i = 0; i < sizeof host_screen; ++i)
+            host_screen[i] = (u8)(i * 7);
+        std::vector<u8> before(host_screen, host_screen + sizeof host_screen);
+        seg_set_i16(GAME_LANGUAGE, -1);
+        for (u16 k : c.keys)
+            testhost_push_key(k);
+        u32 blocks = mem_used_blocks();
+        txt_choose_language();
+        EXPECT_EQ(seg_i16(GAME_LANGUAGE), c.language);
+        EXPECT_EQ(settings(), "language=" + std::to_string(c.language) + "\n");
+        EXPECT_EQ(std::vector<u8>(host_screen, host_screen + sizeof host_screen), before);
+        EXPECT_EQ(seg_u32(DLG_LANGUAGE_SAVED), 0u);
+        EXPECT_EQ(mem_used_blocks(), blocks);
+        EXPECT_EQ(seg_i16(UI_POINTER_COUNTER), 0);
+    }
+}
+
+class TxtSwitch : public TxtTable {
+protected:
+    void SetUp() override
+    {
+        TxtTable::SetUp();
+        load(LANG_GERMAN);
+        host_set_language(LANG_GERMAN);
+    }
+    void request(i32 language)
+    {
+        host_request_language(language);
+        txt_apply_language_request();
+    }
+};
+
+TEST_F(TxtSwitch, re_points_only_fields_that_held_old_text_handles)
+{
+    u32 old22 = txt_entry(22), old429 = txt_entry(429);
+    u32 typed = mem_calloc(41, 1);
+    seg_set_u32(0x2001, old22);       // unaligned: a default channel name
+    seg_set_u32(0x2011, old429);      // the last text
+    seg_set_u32(0x3000, typed);       // a name the player typed
+    seg_set_u32(0x3010, old22 + 1);   // inside a text, not its start
+    seg_set_u32(0x3020, 0x12345678);  // money, say
+    request(LANG_ENGLISH);
+    EXPECT_EQ(seg_i16(GAME_LANGUAGE), LANG_ENGLISH);
+    EXPECT_EQ(seg_u32(0x2001), txt_entry(22));
+    EXPECT_STREQ(mem_at<const char>(seg_u32(0x2001)), nth(english, 22).c_str());
+    EXPECT_EQ(seg_u32(0x2011), txt_entry(429));
+    EXPECT_EQ(seg_u32(0x3000), typed);
+    EXPECT_EQ(seg_u32(0x3010), old22 + 1);
+    EXPECT_EQ(seg_u32(0x3020), 0x12345678u);
+    EXPECT_EQ(settings(), "language=1\n");
+    EXPECT_EQ(host_menu_language(), LANG_ENGLISH);
+    EXPECT_EQ(game_var(4), 1);
+}
+
+TEST_F(TxtSwitch, the_same_language_or_no_request_does_nothing)
+{
+    request(LANG_ENGLISH);
+    u32 block = seg_u32(TXT_TABLE_BLOCK), blocks = mem_used_blocks();
+    game_var_set(4, 0);
+    request(LANG_ENGLISH);
+    txt_apply_language_request();
+    EXPECT_EQ(seg_u32(TXT_TABLE_BLOCK), block);
+    EXPECT_EQ(mem_used_blocks(), blocks);
+    EXPECT_EQ(game_var(4), 0);
+}
+
+TEST_F(TxtSwitch, before_any_table_only_the_language_changes)
+{
+    seg_set_u32(TXT_TABLE_BLOCK, 0);
+    u32 blocks = mem_used_blocks();
+    request(LANG_ENGLISH);
+    EXPECT_EQ(seg_i16(GAME_LANGUAGE), LANG_ENGLISH);
+    EXPECT_EQ(seg_u32(TXT_TABLE_BLOCK), 0u);
+    EXPECT_EQ(mem_used_blocks(), blocks);
+    EXPECT_EQ(settings(), "language=1\n");
+}
+
+TEST_F(TxtSwitch, a_room_in_its_base_view_is_rebuilt_and_one_with_a_dialog_is_not)
+{
+    struct Case {
+        u16 substate;
+        bool rebuilt;
+    } cases[] = {{0, true}, {1, false}};
+    for (const Case &c : cases) {
+        seg_set_i16(ROOM_CURRENT, 5);
+        seg_set_u16(ROOM_SUBSTATE, c.substate);
+        seg_set_u32(ROOM_SHEETS, mem_calloc(8, 1));
+        seg_set_i16(UI_POINTER_COUNTER, 1);
+        request(seg_i16(GAME_LANGUAGE) == LANG_GERMAN ? LANG_ENGLISH : LANG_GERMAN);
+        EXPECT_EQ(seg_u32(ROOM_SHEETS) == 0, c.rebuilt) << c.substate;
+        EXPECT_EQ(seg_i16(UI_POINTER_COUNTER), 1);
+    }
+}
+
+TEST_F(TxtSwitch, the_shopping_list_reloads_its_cast_names)
+{
+    seg_set_i16(ROOM_CURRENT, ROOM_SHOPPING_LIST);
+    seg_set_u16(ROOM_SUBSTATE, 2);
+    seg_set_u32(ROOM_SHEETS + 16, mem_calloc(8, 1));
+    u32 blocks = mem_used_blocks();
+    request(LANG_ENGLISH);
+    // The old names block is freed; the new table's block and the new names block are added.
+    EXPECT_EQ(mem_used_blocks(), blocks + 1);
+    EXPECT_STREQ(mem_at<const char>(seg_u32(ROOM_SHEETS + 16)), "Names");
+}
+
+}  // namespace
