@@ -1,6 +1,7 @@
 #include "check.h"
 #include "asset_manifest.h"
 #include "rsc_container.h"
+#include "news_check.h"
 #include "world_check.h"
 
 #include "runtime/res.h"
@@ -388,6 +389,12 @@ CheckReport check_data_files(const std::vector<u8> &file1, const std::vector<u8>
                 continue;
         }
         FORMAT_CHECKS[e.format](s);
+    }
+    // The news and programme-text rules through the game's own look-up, once the news is written.
+    u32 events_len = 0;
+    if (res_find(48, &events_len)) {
+        std::vector<CheckFailure> news = news_check([](i32 n, u32 *len) { return res_find(n, len); });
+        r.failures.insert(r.failures.end(), news.begin(), news.end());
     }
     res_forget_data_files();
 

@@ -52,13 +52,19 @@ void fill_players()
 }
 
 // Fifteen candidates in every category; the 40 people and 30 pictures are shared out in turn.
+// Cast names are written in groups by category: actors, actresses, children, aliens,
+// presenters, singers, star guests (index 1..7).
+const int CAST_GROUP_FIRST[8] = {0, 153, 165, 177, 181, 184, 187, 190};
+const int CAST_GROUP_SIZE[8] = {0, 12, 12, 4, 3, 3, 3, 3};
+
 void fill_cast()
 {
     for (int v = 1; v <= CAST_CATEGORIES; ++v)
         for (int m = 1; m <= CAST_CANDIDATES; ++m) {
             CastCandidate *c = cast_candidate(v, m);
             int seq = (v - 1) * CAST_CANDIDATES + (m - 1);
-            c->person = (i16)(153 + seq % 40);
+            // Persons come from their category's group of the cast names, repeating within it.
+            c->person = (i16)(CAST_GROUP_FIRST[v] + (m - 1) % CAST_GROUP_SIZE[v]);
             c->picture = (i16)(1 + seq % 30);
             c->fee = world_pick(seq, 1, FEE_LO[v], FEE_HI[v]) * 1000;
             c->humour = (u8)world_pick(seq, 2, 10, 95);
