@@ -53,8 +53,7 @@ void res_load_data_files()
 {
     files.res_files_loaded = 1;
     for (int i = 1; i <= 2; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "SOURCE%d", i);
+        const char *name = i == 1 ? "SOURCE1" : "SOURCE2";
         i32 size = 0;
         const u8 *data = host_load_data_resource(name, &size);
         if (data) {
