@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,13 +22,13 @@ bool load_loose(const char *path, int index)
     FILE *f = std::fopen(path, "rb");
     if (!f)
         return false;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0)
-        size = std::ftell(f);
-    if (size < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
+    // Only a regular file is data; a folder of that name opens but has no size.
+    struct stat st;
+    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
         std::fclose(f);
         return false;
     }
+    long size = (long)st.st_size;
     u8 *block = static_cast<u8 *>(std::malloc(size > 0 ? (size_t)size : 1));
     if (!block) {
         std::fclose(f);
