@@ -77,6 +77,7 @@ std::vector<u8> song(u8 version)
     for (int c = 0; c < 9; ++c)
         enc_put_u16(raw, 7 + 2 * c, 0);
     enc_put_u16(raw, 7, 25);
+    raw[39] = 0x00;  // channel 0: seven delays, then its end
     return enc_lzw(raw);
 }
 

@@ -2,6 +2,7 @@
 #include "asset_manifest.h"
 #include "rsc_container.h"
 #include "news_check.h"
+#include "song_check.h"
 #include "world_check.h"
 
 #include "runtime/res.h"
@@ -267,6 +268,10 @@ void check_song(const Subject &s)
             if (off >= (u32)n)
                 fail(s, "channel %d starts at %u, past the song's %d bytes", c, off, n);
         }
+        // Every channel's event stream must end within the song.
+        std::string why;
+        if (song_check(song, (u32)n, why) != 0)
+            fail(s, "%s", why.c_str());
     }
     std::free(song);
 }
