@@ -48,6 +48,7 @@ i32 game_main(i32, char **)
     i32 fullscreen = host_is_fullscreen();
     u16 last_buttons = 0;
     std::printf("probe started\n");
+    std::printf("start fullscreen %d setting %d\n", fullscreen, host_settings_read("fullscreen", -1));
     std::fflush(stdout);
     while (host_ticks_ms() < (u32)run_ms) {
         i32 k = host_get_key();
