@@ -2,9 +2,7 @@
 // once and does the least its callers need.
 #include "runtime/frame_pump.h"
 #include "runtime/gfx_draw.h"
-#include "runtime/res_game_data.h"
 #include "runtime/stub.h"
-#include "runtime/txt_cache.h"
 #include "runtime/types.h"
 
 #include <chrono>
@@ -34,9 +32,3 @@ void gfx_draw_tile_frame_cells(i16, i16, i16, i16, u32, i16)
 {
     QUENBO_STUB("gfx_draw_tile_frame_cells");
 }
-
-// The record texts: the heap keeps the texts of the language it was built in.
-void res_load_record_texts() { QUENBO_STUB("res_load_record_texts"); }
-
-// The programme-text caches: their slots keep the texts of the language they were read in.
-void txt_cache_reload_all() { QUENBO_STUB("txt_cache_reload_all"); }

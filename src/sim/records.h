@@ -5,6 +5,8 @@
 // record resources), so every struct is packed and its size checked at compile time.
 #pragma once
 #include "game/building_figures.h"
+#include "runtime/clock.h"
+#include "runtime/seg_init_data.h"
 #include "runtime/types.h"
 
 // Record counts; every array also has an entry 0 that no rule uses.
@@ -53,7 +55,8 @@ constexpr u32 NEWS_FOLLOW_UP_RECORDS = 0x2711;       // NewsFollowUp[401]
 constexpr u32 NEWS_WORD_LIST_RECORDS = 0x5573;       // NewsWordList[51]
 constexpr u32 NEWS_EVENT_RECORDS = 0x3A81;           // NewsEvent[51]
 constexpr u32 NEWS_TOPIC_RECORDS = 0x70A9;           // NewsTopic[7]
-constexpr u32 TREND_TABLE = 0x0094;           // TrendEntry[5]
+// TREND_TABLE (TrendEntry[5]), ADVERT_MIN_VIEWERS, RIVAL_PLAYERS and the other tables of the
+// initial image are named in runtime/seg_init_data.h.
 constexpr u32 COVERAGE_MAP_FIELD = 0x7C5E;    // handle of the base CoverageMap
 
 // Single variables of the new-game state.
@@ -63,9 +66,8 @@ constexpr u32 ESTATE_BASE_RENT = 0x7ABA;         // i32: sum of the starting ren
 constexpr u32 BOSS_CREDIT = 0x7ABE;              // i32
 constexpr u32 RIVAL_FINE = 0x7AC2;               // i32
 constexpr u32 CATCH_REWARDS = 0x7AC6;            // i32[6] by figure
-constexpr u32 GAME_SPEED = 0x7282;               // i16
+// GAME_SPEED and the time of day are the clock's (runtime/clock.h).
 constexpr u32 HUMAN_PLAYER = 0x8B88;             // i16
-constexpr u32 RIVAL_PLAYERS = 0x00F2;            // u8[2]
 constexpr u32 AWARD_KIND = 0x7468;               // i16, then i16 points of players 1..3
 constexpr u32 AWARD_CYCLE = 0x7470;              // i16
 constexpr u32 GAME_DAY = 0x71C4;                 // i16
@@ -324,3 +326,9 @@ PresentRecord *present_record(int h);
 CastCandidate *cast_candidate(int category, int m);
 NewsEvent *news_event(int j);
 NewsTopic *news_topic(int i);
+
+// Players' default channel names, texts of the text table by player 1..3.
+constexpr i16 CHANNEL_NAME_TEXTS[4] = {0, 71, 76, 145};
+constexpr u32 PLAYER_NAME_BYTES = 41;
+
+#include "sim/records_state.h"

@@ -2,6 +2,7 @@
 #include "enc_bytes.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <zlib.h>
 
@@ -86,6 +87,8 @@ std::vector<Resource> rsc_collect()
 int rsc_generate(const std::string &dir)
 {
     std::vector<Resource> all = rsc_collect();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
     for (int file = 1; file <= 2; ++file) {
         std::vector<u8> data = rsc_build_file(all, file);
         std::string base = dir + "/SOURCE" + std::to_string(file);
