@@ -1,5 +1,7 @@
 // The presenter, pacing, scripts and signals as a process: a probe game keeps the window alive
 // while the scripted-input and screenshot variables drive it.
+#include "process/process_run.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -19,35 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int status;
-    std::string out;
-};
-
-RunResult run(const std::string &cmd)
-{
-    RunResult r{-1, ""};
-    FILE *p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+RunResult run(const std::string &cmd) { return run_process(cmd); }
 
 // A fresh folder with the looping probe and the loose data files.
 fs::path stage(const char *tag)
 {
-    fs::path dir = fs::temp_directory_path() / (std::string("quenbo_presenter_") + tag);
-    fs::remove_all(dir);
+    fs::path dir = stage_program(QUENBO_PROBE_LOOP, std::string("presenter_") + tag);
     fs::create_directories(dir / "save");
-    fs::copy_file(QUENBO_PROBE_LOOP, dir / "quenbo");
-    fs::copy_file(fs::path(QUENBO_DATA_OUT) / "SOURCE1.RSC", dir / "SOURCE1.RSC");
-    fs::copy_file(fs::path(QUENBO_DATA_OUT) / "SOURCE2.RSC", dir / "SOURCE2.RSC");
+    stage_data_files(dir);
     return dir;
 }
 

@@ -1,53 +1,20 @@
 // Start-up as a process: arguments, the windowed switch and the data-missing path.
+#include "process/process_run.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int status;
-    std::string out;
-};
+RunResult run(const std::string &cmd) { return run_process(cmd); }
 
-// Runs a shell command line, capturing stdout and stderr together.
-RunResult run(const std::string &cmd)
-{
-    RunResult r{-1, ""};
-    FILE *p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+fs::path stage(const char *exe, const char *tag) { return stage_program(exe, std::string("startup_") + tag); }
 
-// A fresh folder holding a copy of the probe, so the loose data files beside it are under test.
-fs::path stage(const char *exe, const char *tag)
-{
-    fs::path dir = fs::temp_directory_path() / (std::string("quenbo_startup_") + tag);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy_file(exe, dir / "quenbo", fs::copy_options::overwrite_existing);
-    return dir;
-}
-
-void copy_data(const fs::path &dir)
-{
-    fs::copy_file(fs::path(QUENBO_DATA_OUT) / "SOURCE1.RSC", dir / "SOURCE1.RSC");
-    fs::copy_file(fs::path(QUENBO_DATA_OUT) / "SOURCE2.RSC", dir / "SOURCE2.RSC");
-}
+void copy_data(const fs::path &dir) { stage_data_files(dir); }
 
 const char *ENV = "env -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
 

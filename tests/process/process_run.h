@@ -1,0 +1,47 @@
+// Helpers for tests that run the program as a process.
+#pragma once
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+struct RunResult {
+    int status;       // exit status, or -1 when the process did not exit normally
+    std::string out;  // standard output and standard error together
+};
+
+// Runs a shell command line, capturing stdout and stderr together.
+inline RunResult run_process(const std::string &cmd)
+{
+    RunResult r{-1, ""};
+    FILE *p = popen((cmd + " 2>&1").c_str(), "r");
+    if (!p)
+        return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+// A fresh folder "quenbo_<tag>" in the temporary folder holding a copy of `exe` named quenbo,
+// so that the loose data files beside it are under the test's control.
+inline std::filesystem::path stage_program(const char *exe, const std::string &tag)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("quenbo_" + tag);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(exe, dir / "quenbo", fs::copy_options::overwrite_existing);
+    return dir;
+}
+
+// Copies the generated data files beside the staged program.
+inline void stage_data_files(const std::filesystem::path &dir)
+{
+    namespace fs = std::filesystem;
+    for (const char *name : {"SOURCE1.RSC", "SOURCE2.RSC"})
+        fs::copy_file(fs::path(QUENBO_DATA_OUT) / name, dir / name, fs::copy_options::overwrite_existing);
+}
