@@ -1,4 +1,5 @@
-// The six walking figures of the building: players 1..3 in figures 0..2, walkers in 3..5.
+// The six walking figures of the building: players 1..3 in figures 0..2, walkers in 3..5, and
+// the route machine that walks them between doors, through doors and into the lift.
 #pragma once
 #include "runtime/types.h"
 
@@ -24,5 +25,43 @@ struct FigureRecord {
 } PACKED;
 static_assert(sizeof(FigureRecord) == 30, "FigureRecord is 15 words");
 
+// FigureRecord.action
+constexpr i16 FIGURE_IDLE = 0;
+constexpr i16 FIGURE_WALK = 1;
+constexpr i16 FIGURE_BOARD = 2;   // stepping into the cabin
+constexpr i16 FIGURE_RIDE = 3;    // in the cabin
+constexpr i16 FIGURE_ALIGHT = 4;  // stepping out of the cabin
+constexpr i16 FIGURE_WAIT = 5;    // at a door or at the lift
+
+// FigureRecord.walk_state
+constexpr i16 FIGURE_ARRIVED = 0;
+constexpr i16 FIGURE_ON_WAY = 1;
+constexpr i16 FIGURE_DOOR_OPENS = 2;
+constexpr i16 FIGURE_DOOR_CLOSES = 3;
+
+// FigureRecord.target_door values that name no object.
+constexpr i16 FIGURE_NO_DOOR = -1;
+constexpr i16 FIGURE_LIFT_PANEL = -2;
+
+// FigureRecord.substate: the lift phases.
+constexpr i16 LIFT_PHASE_NONE = 0;
+constexpr i16 LIFT_PHASE_QUEUED = 1;
+constexpr i16 LIFT_PHASE_BOARDING = 2;
+constexpr i16 LIFT_PHASE_RIDING = 3;
+constexpr i16 LIFT_PHASE_ALIGHTING = 4;
+
+// FigureRecord.route_mode
+constexpr i16 ROUTE_ONE_FLOOR = 0;    // walker between doors of one random floor
+constexpr i16 ROUTE_TWO_FLOORS = 1;   // walker between two random floors
+constexpr i16 ROUTE_STEERED = 2;      // players, by clicks or the rivals' logic
+
+constexpr i16 FIGURE_LIFT_X = 153;    // target_x of the lift shaft
+constexpr int GAME_VAR_MESSAGE_TEXT = 18;  // text shown in the building's message line
+constexpr i16 TEXT_NO_KEY = 348;
+
 // Figure i (0..5).
 FigureRecord *building_figure(int i);
+// The human's figure number.
+i16 building_human_figure();
+// One step of the route machine for every figure in order.
+void building_move_figures();

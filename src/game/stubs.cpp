@@ -1,34 +1,32 @@
 // Game-flow routines that are not built yet.
-#include "game/building_figures.h"
-#include "game/game_main.h"
-#include "game/room_manager.h"
-#include "game/room_setup.h"
-#include "runtime/mem.h"
-#include "runtime/seg.h"
+#include "game/building_interp.h"
+#include "game/room_anim.h"
+#include "game/shutter.h"
+#include "rooms/infobox.h"
 #include "runtime/stub.h"
+#include "runtime/types.h"
 
-i32 game_main(i32, char **)
+// The building view's status-panel boxes: the panel keeps what it shows.
+void infobox_draw_programme_panel() { QUENBO_STUB("infobox_draw_programme_panel"); }
+void infobox_money_box() { QUENBO_STUB("infobox_money_box"); }
+void infobox_day_box() { QUENBO_STUB("infobox_day_box"); }
+
+// The status-panel shutter stays where it is.
+void shutter_step() { QUENBO_STUB("shutter_step"); }
+void shutter_frame_hook() { QUENBO_STUB("shutter_frame_hook"); }
+
+// The room's scenery stands still.
+void room_animate(i16) { QUENBO_STUB("room_animate"); }
+
+// No in-between frames: the building view moves in whole simulation steps.
+i16 building_render_interpolated(i16 a)
 {
-    QUENBO_STUB("game_main");
-    return 0;
+    QUENBO_STUB("building_render_interpolated");
+    return a;
 }
 
-// The figure records at their place in the image.
-FigureRecord *building_figure(int i)
-{
-    QUENBO_STUB("building_figure");
-    return seg_at<FigureRecord>(BUILDING_FIGURES + 30u * (u32)i);
-}
-
-void room_set_up(i16) { QUENBO_STUB("room_set_up"); }
-
-// Frees the fourteen slots the room manager will own, so a room rebuilt over them starts empty.
-void room_free_bitmaps()
-{
-    QUENBO_STUB("room_free_bitmaps");
-    const u32 fixed[] = {0x8EBA, 0x8E6A, 0x00FC, 0x00F4};
-    for (u32 off : fixed)
-        mem_free_ptr(seg_ptr(off));
-    for (u32 k = 0; k < 10; ++k)
-        mem_free_ptr(seg_ptr(ROOM_SHEETS + 4 * k));
-}
+// Intro, estate-agent piles, notice board and rental plan: nothing is shown yet.
+void intro_play() { QUENBO_STUB("intro_play"); }
+void room_draw_estate_piles() { QUENBO_STUB("room_draw_estate_piles"); }
+void room_board_draw() { QUENBO_STUB("room_board_draw"); }
+void room_rental_draw() { QUENBO_STUB("room_rental_draw"); }

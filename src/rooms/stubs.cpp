@@ -1,5 +1,65 @@
 // Room routines that are not built yet.
-#include "rooms/room_keys.h"
+#include "rooms/blocks.h"
+#include "rooms/infobox.h"
+#include "rooms/room_dispatch.h"
 #include "runtime/stub.h"
+#include "runtime/types.h"
 
-void room_handle_key(i16) { QUENBO_STUB("room_handle_key"); }
+void room_building_click() { QUENBO_STUB("room_building_click"); }
+void room_news_click() { QUENBO_STUB("room_news_click"); }
+void room_boss_click() { QUENBO_STUB("room_boss_click"); }
+void room_archive_click() { QUENBO_STUB("room_archive_click"); }
+void room_studio_click() { QUENBO_STUB("room_studio_click"); }
+void room_film_agency_click() { QUENBO_STUB("room_film_agency_click"); }
+void room_script_agency_click() { QUENBO_STUB("room_script_agency_click"); }
+void room_ad_agency_click() { QUENBO_STUB("room_ad_agency_click"); }
+void room_supermarket_click() { QUENBO_STUB("room_supermarket_click"); }
+void room_board_click() { QUENBO_STUB("room_board_click"); }
+void room_sweetheart_click() { QUENBO_STUB("room_sweetheart_click"); }
+void room_station_map_click() { QUENBO_STUB("room_station_map_click"); }
+void room_lift_panel_click() { QUENBO_STUB("room_lift_panel_click"); }
+void room_rental_click() { QUENBO_STUB("room_rental_click"); }
+void room_shopping_list_click() { QUENBO_STUB("room_shopping_list_click"); }
+void room_porter_click() { QUENBO_STUB("room_porter_click"); }
+
+// No information card follows the pointer.
+void infobox_hit_test() { QUENBO_STUB("infobox_hit_test"); }
+
+// The falling-blocks game does not run; its screen is not drawn.
+void blocks_step(i16) { QUENBO_STUB("blocks_step"); }
+void dlg_blocks_screen(i16) { QUENBO_STUB("dlg_blocks_screen"); }
+
+// The rooms' Escape answers, leave actions, drawings and dialogs that the room manager and the
+// room set-up call: nothing is drawn and nothing changes yet.
+void room_archive_drop_to_shelf() { QUENBO_STUB("room_archive_drop_to_shelf"); }
+void room_archive_drop_to_bag() { QUENBO_STUB("room_archive_drop_to_bag"); }
+void room_studio_drop_to_bag() { QUENBO_STUB("room_studio_drop_to_bag"); }
+void room_studio_drop_to_studio() { QUENBO_STUB("room_studio_drop_to_studio"); }
+void room_film_agency_return_film() { QUENBO_STUB("room_film_agency_return_film"); }
+void room_film_agency_drop_to_bag() { QUENBO_STUB("room_film_agency_drop_to_bag"); }
+void room_script_agency_return_script() { QUENBO_STUB("room_script_agency_return_script"); }
+void room_script_agency_drop_to_bag() { QUENBO_STUB("room_script_agency_drop_to_bag"); }
+void room_script_agency_leave() { QUENBO_STUB("room_script_agency_leave"); }
+void room_ad_agency_return_offer() { QUENBO_STUB("room_ad_agency_return_offer"); }
+void room_ad_agency_sign_carried() { QUENBO_STUB("room_ad_agency_sign_carried"); }
+void room_ad_agency_leave() { QUENBO_STUB("room_ad_agency_leave"); }
+void room_supermarket_return_item() { QUENBO_STUB("room_supermarket_return_item"); }
+void room_supermarket_keep_present() { QUENBO_STUB("room_supermarket_keep_present"); }
+void room_sweetheart_keep_present() { QUENBO_STUB("room_sweetheart_keep_present"); }
+void room_station_map_next_station() { QUENBO_STUB("room_station_map_next_station"); }
+void room_shopping_list_redraw() { QUENBO_STUB("room_shopping_list_redraw"); }
+void room_draw_office_pile() { QUENBO_STUB("room_draw_office_pile"); }
+void room_draw_office_props() { QUENBO_STUB("room_draw_office_props"); }
+void room_draw_film_agency_picture() { QUENBO_STUB("room_draw_film_agency_picture"); }
+void room_draw_desk_items() { QUENBO_STUB("room_draw_desk_items"); }
+void dlg_speech_box(i16, char *) { QUENBO_STUB("dlg_speech_box"); }
+void dlg_boss_dialogue(i16, i16) { QUENBO_STUB("dlg_boss_dialogue"); }
+void dlg_studio_menu(i16) { QUENBO_STUB("dlg_studio_menu"); }
+void dlg_agency_rebuff(i16) { QUENBO_STUB("dlg_agency_rebuff"); }
+void dlg_supermarket_menu(i16) { QUENBO_STUB("dlg_supermarket_menu"); }
+void dlg_present_catalogue(i16) { QUENBO_STUB("dlg_present_catalogue"); }
+void dlg_sweetheart_greeting(i16) { QUENBO_STUB("dlg_sweetheart_greeting"); }
+void dlg_sweetheart_panel() { QUENBO_STUB("dlg_sweetheart_panel"); }
+void dlg_porter_speech(i16) { QUENBO_STUB("dlg_porter_speech"); }
+void dlg_shopping_list_panel() { QUENBO_STUB("dlg_shopping_list_panel"); }
+void dlg_shopping_list_header() { QUENBO_STUB("dlg_shopping_list_header"); }

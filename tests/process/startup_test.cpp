@@ -103,8 +103,11 @@ TEST(Startup, corrupt_embedded_stream_falls_back_to_loose_files)
 
 TEST(Startup, embedded_data_needs_no_files_and_says_nothing)
 {
+    // The real game runs until it is told to stop: SIGTERM ends it with status 0.
     fs::path dir = stage(QUENBO_EXE, "embedded");
-    RunResult r = run(ENV + (dir / "quenbo").string());
+    RunResult r = run(std::string(ENV) + "QUENBO_NOSOUND=1 QUENBO_SAVEDIR=" + dir.string() +
+                      " timeout --preserve-status -s TERM 2 " + (dir / "quenbo").string());
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out.find("Spieldaten aus"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Die Spieldaten fehlen"), std::string::npos) << r.out;
 }

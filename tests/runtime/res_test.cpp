@@ -310,16 +310,22 @@ TEST_F(ResTest, preload_fills_the_sheet_cache_row)
 TEST_F(ResTest, a_missing_resource_waits_and_says_so_once)
 {
     std::string path = tmp + "/213.HES";
-    // The disk comes back after a while, and the player clicks.
+    // The disk comes back after a while, and the player clicks: the click stands as the input
+    // event until a frame-pump pass has taken it.
+    bool done = false;
     std::thread later([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
         std::ofstream(path, std::ios::binary) << "arrived";
-        __atomic_store_n(reinterpret_cast<i16 *>(seg_ptr(INPUT_FRAME_EVENT)), (i16)1,
-                         __ATOMIC_SEQ_CST);
+        i16 *event = reinterpret_cast<i16 *>(seg_ptr(GAME_VARS + 2 * GAME_VAR_INPUT_EVENT));
+        while (!__atomic_load_n(&done, __ATOMIC_SEQ_CST)) {
+            __atomic_store_n(event, (i16)INPUT_EVENT_SELECT, __ATOMIC_SEQ_CST);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     });
     testing::internal::CaptureStderr();
     u16 decoded = 0;
     i32 raw = res_wait_sizes(213, &decoded);
+    __atomic_store_n(&done, true, __ATOMIC_SEQ_CST);
     std::string err = testing::internal::GetCapturedStderr();
     later.join();
     EXPECT_EQ(raw, 7);

@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include "runtime/game_data_setup.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -211,8 +213,10 @@ TEST_F(TxtTable, the_choice_screen_takes_a_row_key_and_restores_the_screen)
     struct Case {
         std::vector<u16> keys;
         i16 language;
+    // A key that is no row's key is passed over; the frame pump's poll between two reads
+    // takes the next key for the rooms' key handler.
     } cases[] = {{{STROKE_D}, LANG_GERMAN}, {{STROKE_E}, LANG_ENGLISH},
-                 {{STROKE_X, STROKE_D}, LANG_GERMAN}};
+                 {{STROKE_X, STROKE_X, STROKE_D}, LANG_GERMAN}};
     for (const Case &c : cases) {
         for (u32 i = 0; i < sizeof host_screen; ++i)
             host_screen[i] = (u8)(i * 7);
@@ -293,6 +297,10 @@ TEST_F(TxtSwitch, before_any_table_only_the_language_changes)
 
 TEST_F(TxtSwitch, a_room_in_its_base_view_is_rebuilt_and_one_with_a_dialog_is_not)
 {
+    // The rebuild loads the room's pictures, so this case runs on the whole generated data set.
+    const GameDataFiles &data = generated_data_files();
+    res_install_data_files(data.file1.data(), (u32)data.file1.size(), data.file2.data(),
+                           (u32)data.file2.size());
     struct Case {
         u16 substate;
         bool rebuilt;
@@ -300,10 +308,13 @@ TEST_F(TxtSwitch, a_room_in_its_base_view_is_rebuilt_and_one_with_a_dialog_is_no
     for (const Case &c : cases) {
         seg_set_i16(ROOM_CURRENT, 5);
         seg_set_u16(ROOM_SUBSTATE, c.substate);
-        seg_set_u32(ROOM_SHEETS, mem_calloc(8, 1));
+        u32 placed = mem_calloc(8, 1);
+        seg_set_u32(ROOM_SHEETS, placed);
         seg_set_i16(UI_POINTER_COUNTER, 1);
         request(seg_i16(GAME_LANGUAGE) == LANG_GERMAN ? LANG_ENGLISH : LANG_GERMAN);
-        EXPECT_EQ(seg_u32(ROOM_SHEETS) == 0, c.rebuilt) << c.substate;
+        // A rebuilt room gave its old sheets back and loaded its own.
+        EXPECT_EQ(mem_block_size(placed) == 0, c.rebuilt) << c.substate;
+        EXPECT_EQ(seg_u32(ROOM_SHEETS) != placed, c.rebuilt) << c.substate;
         EXPECT_EQ(seg_i16(UI_POINTER_COUNTER), 1);
     }
 }

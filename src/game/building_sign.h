@@ -1,0 +1,20 @@
+// What the building view draws over the building: greetings between figures that meet, the
+// sign of the door under the pointer, the message line, the status-panel boxes, the start
+// crowd and the marker of the day's building event.
+#pragma once
+#include "runtime/types.h"
+
+constexpr int GAME_VAR_MESSAGE_PLAYER = 40;   // player named in texts 298 and 302
+constexpr int GAME_VAR_START_CROWD = 51;      // 1 = the crowd of the start sequence
+constexpr int GAME_VAR_EVENT_MARKER = 78;     // >= 1000 shows the event marker
+constexpr int GAME_VAR_MARKER_OBJECT = 79;    // at this object
+constexpr int GAME_VAR_MARKER_FLOOR = 80;     // of this floor
+constexpr u32 BUILDING_MESSAGE_AMOUNT = 0x7AD2;  // i32: the amount in texts 298 and 302
+
+// Greetings, door sign, message line and status-panel hover, in that order, on the room view.
+void building_draw_overlays();
+// The sign of object `slot` of the floor as a new formatted text (the caller frees it), or null
+// when there is no room behind it or its owner is out of the game.
+char *building_door_sign(i16 slot, i16 floor);
+// The start crowd and the event marker.
+void building_draw_tenants();

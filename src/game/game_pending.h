@@ -1,0 +1,69 @@
+// Routines of other modules that the game's start-up, loop, room manager and room set-up call,
+// declared here until their modules' own headers hold them; each is a forwarding stub in its
+// subsystem's stubs.cpp until then. A declaration moves out of here when its header lands.
+#pragma once
+#include "runtime/types.h"
+
+// Game flow: intro, scenery, signs and the rental plan.
+void intro_play();
+void room_draw_estate_piles();
+void room_board_draw();
+void room_rental_draw();
+
+// Music.
+void music_init();
+void music_exit_handler();
+void music_enter_room(i16 room, i16 owner);
+void music_leave_room(i16 room, i16 owner);
+
+// Events, markets, studios, stations, news (simulation).
+i16 event_check_room_entry(i16 figure, i16 mode);
+void news_draw_player_list(i16 player, i16 mode);
+void auction_commit_bids();
+void auction_draw_screen(i16 mode);
+void market_draw_film_agency(i16 mode);
+void market_draw_script_agency();
+void market_draw_ad_agency();
+void archive_unpack_bag();
+void archive_draw_series_info(i16 mode);
+void studio_book_visit_purchases(i16 player);
+void studio_draw_cast();
+void studio_draw_props();
+void station_commit_visit(i16 player);
+void station_draw_coverage(i16 player, i16 mode);
+void station_draw_map_screen(i16 mode);
+void station_rebuild_coverage(i16 player);
+
+// Rooms: click handlers, dialogs and their drawings.
+void room_archive_drop_to_shelf();
+void room_archive_drop_to_bag();
+void room_studio_drop_to_bag();
+void room_studio_drop_to_studio();
+void room_film_agency_return_film();
+void room_film_agency_drop_to_bag();
+void room_script_agency_return_script();
+void room_script_agency_drop_to_bag();
+void room_script_agency_leave();
+void room_ad_agency_return_offer();
+void room_ad_agency_sign_carried();
+void room_ad_agency_leave();
+void room_supermarket_return_item();
+void room_supermarket_keep_present();
+void room_sweetheart_keep_present();
+void room_station_map_next_station();
+void room_shopping_list_redraw();
+void room_draw_office_pile();
+void room_draw_office_props();
+void room_draw_film_agency_picture();
+void room_draw_desk_items();
+void dlg_speech_box(i16 mode, char *text);
+void dlg_boss_dialogue(i16 mode, i16 arg);
+void dlg_studio_menu(i16 mode);
+void dlg_agency_rebuff(i16 mode);
+void dlg_supermarket_menu(i16 mode);
+void dlg_present_catalogue(i16 mode);
+void dlg_sweetheart_greeting(i16 mode);
+void dlg_sweetheart_panel();
+void dlg_porter_speech(i16 mode);
+void dlg_shopping_list_panel();
+void dlg_shopping_list_header();

@@ -1,0 +1,82 @@
+// The office's click handler.
+#include "rooms/room_office.h"
+
+#include "game/room_manager.h"
+#include "rooms/blocks.h"
+#include "rooms/dlg_office.h"
+#include "rooms/room_dispatch.h"
+#include "rooms/room_planner.h"
+#include "game/room_manager.h"
+#include "rooms/dlg_new_game.h"
+#include "runtime/gfx_draw.h"
+#include "runtime/ui_popup.h"
+#include "runtime/ui_widgets.h"
+#include "sim/day_monitor.h"
+#include "runtime/frame_pump.h"
+#include "runtime/gfx_bitmap.h"
+#include "runtime/seg.h"
+#include "sim/records.h"
+
+static u32 office_entry(i16 i) { return gfx_sheet_entry(seg_u32(ROOM_SHEETS), i); }
+
+// The falling-blocks buttons: pending move and the pressed picture.
+static void press_blocks_button(i16 code)
+{
+    struct Button {
+        i16 move, entry, x, y;
+    };
+    static const Button buttons[4] = {{2, 18, 189, 89}, {1, 19, 202, 89}, {3, 20, 189, 101},
+                                      {4, 21, 202, 101}};
+    const Button &b = buttons[code - 69];
+    game_var_set(GAME_VAR_BLOCKS_MOVE, b.move);
+    gfx_blit_to_view(office_entry(b.entry), b.x, b.y);
+    gfx_present();
+}
+
+void room_office_click()
+{
+    if (seg_u16(ROOM_SUBSTATE) == OFFICE_NOTICE_SHOWN) {
+        gfx_present();
+        seg_set_u16(ROOM_SUBSTATE, 0);
+        return;
+    }
+    i16 o = game_var(GAME_VAR_ROOM_OWNER);
+    int own = o == seg_i16(HUMAN_PLAYER);
+    switch (seg_i16(ROOM_CLICK_CODE)) {
+    case 28: room_enter(ROOM_STATION_MAP); break;
+    case 29: room_enter(ROOM_PLANNER); break;
+    case 30:
+        if (own) {
+            gfx_blit_to_view(office_entry(1), 63, 12);
+            gfx_present();
+            room_enter(ROOM_SAVE_LOAD);
+        }
+        break;
+    case 54:
+        if (o >= 1 && o <= PLAYER_COUNT && game_var(GAME_VAR_NOTICE + o) != 0) {
+            dlg_player_notice(o);
+            seg_set_u16(ROOM_SUBSTATE, OFFICE_NOTICE_SHOWN);
+        }
+        break;
+    case 62:
+        game_var_set(GAME_VAR_BLOCKS_DELAY, game_var(GAME_VAR_BLOCKS_DELAY) > 2
+                                                ? (i16)(game_var(GAME_VAR_BLOCKS_DELAY) - 1)
+                                                : (i16)1);
+        break;
+    case 68: room_back(); break;
+    case 69:
+    case 70:
+    case 71:
+    case 72: press_blocks_button(seg_i16(ROOM_CLICK_CODE)); break;
+    case 73:
+        if (own && game_var(GAME_VAR_BLOCKS_ENABLED) != 0) {
+            game_var_set(GAME_VAR_BLOCKS_PHASE, 0);
+            dlg_blocks_screen(0);
+            gfx_present();
+            seg_set_u16(ROOM_SUBSTATE, OFFICE_BLOCKS_OPEN);
+        }
+        break;
+    case 74: game_var_set(GAME_VAR_BLOCKS_MOVE, 5); break;
+    default: break;
+    }
+}

@@ -1,0 +1,22 @@
+// The screen, room and building routines that the day cycle, the broadcast engine and the money
+// rules call: their own headers, and the few that no module declares yet (src/sim/stubs.cpp
+// stands in for those until their modules are built; a declaration moves out of here then).
+#pragma once
+#include "game/building_model.h"
+#include "game/room_manager.h"
+#include "game/transition.h"
+#include "rooms/dlg_charts.h"
+#include "rooms/room_planner.h"
+#include "runtime/gfx_draw.h"
+#include "runtime/ui_popup.h"
+#include "runtime/ui_status.h"
+#include "runtime/ui_widgets.h"
+#include "runtime/types.h"
+
+// Notice board: rebuilds the board's signs from the building.
+void room_board_rebuild();
+// Information cards: the title of the programme on the watched channel.
+void infobox_load_programme_title();
+// Status panel's TV family: the scene's background, and figure j = 0..4 (member j + 1).
+void family_draw_background();
+void family_draw_figure(i16 j);
