@@ -164,7 +164,7 @@ void room_leave()
 
 void room_back_to_building()
 {
-    while (room_current() > 0) {
+    while (room_current() != ROOM_BUILDING && room_current() != ROOM_TITLE) {
         i16 room = room_current(), top = stack_top();
         u16 sub = room_substate();
         room_back();

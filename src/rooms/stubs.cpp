@@ -1,13 +1,25 @@
 // Room routines that are not built yet.
 #include "rooms/blocks.h"
 #include "rooms/infobox.h"
+#include "game/room_manager.h"
 #include "rooms/room_dispatch.h"
+#include "runtime/seg.h"
 #include "runtime/stub.h"
 #include "runtime/types.h"
 
 void room_building_click() { QUENBO_STUB("room_building_click"); }
 void room_news_click() { QUENBO_STUB("room_news_click"); }
-void room_boss_click() { QUENBO_STUB("room_boss_click"); }
+// The boss's review is not built: a click or Escape during it ends the review at once, as its
+// last step does, so the human can leave the room and the day's end can bring everyone home.
+void room_boss_click()
+{
+    QUENBO_STUB("room_boss_click");
+    if (seg_u16(ROOM_SUBSTATE) != 1)
+        return;
+    seg_set_u16(ROOM_SUBSTATE, 0);
+    game_var_set(54, 2);
+    room_back();
+}
 void room_archive_click() { QUENBO_STUB("room_archive_click"); }
 void room_studio_click() { QUENBO_STUB("room_studio_click"); }
 void room_film_agency_click() { QUENBO_STUB("room_film_agency_click"); }

@@ -54,8 +54,7 @@ void change_day()
     ui_status_text(txt_text(TEXT_CLOCK_DONE), CLOCK_STATUS_Y);
     ui_show_viewers();
     ui_pointer_hide();
-    while (room_current() != ROOM_BUILDING)
-        room_back();
+    room_back_to_building();
     day_finish();
     seg_set_i16(GAME_HOUR, 17);
     day_start();

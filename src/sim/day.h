@@ -40,8 +40,5 @@ void day_autoplan();
 // QUENBO_DAYLOG: one line per player through host_log.
 void day_log();
 
-// The pass the end-of-day walk waits with (the frame pump; tests move the figure themselves).
-// Null restores the frame pump.
-void day_set_walk_pump(i16 (*pump)());
 // Forgets the automatic planning's pick index (tests).
 void day_forget_state();

@@ -32,12 +32,9 @@ constexpr i16 STREET_X = 72;
 constexpr i16 LIFT_QUEUE_NONE = 0;
 
 struct DayState {
-    i16 autoplan_counter = 0;        // rotating pick index of the automatic planning
-    i16 (*walk_pump)() = nullptr;    // null: the frame pump
+    i16 autoplan_counter = 0;  // rotating pick index of the automatic planning
 };
 DayState day;
-
-i16 walk_pass() { return day.walk_pump ? day.walk_pump() : game_frame_pump(); }
 
 // The hour blocks of a programme number: a film's length or a series' hours per episode.
 int programme_length(i16 v)
@@ -76,8 +73,6 @@ void send_players_to_work()
 }
 
 }  // namespace
-
-void day_set_walk_pump(i16 (*pump)()) { day.walk_pump = pump; }
 
 void day_forget_state() { day = DayState{}; }
 
@@ -191,8 +186,7 @@ void day_start()
 
 void day_walk_home()
 {
-    while (room_current() != ROOM_BUILDING)
-        room_back();
+    room_back_to_building();
     FigureRecord *f = building_figure(seg_i16(BUILDING_HUMAN_FIGURE));
     f->target_floor = 1;
     f->target_door = FIGURE_NO_DOOR;
@@ -201,11 +195,11 @@ void day_walk_home()
         f->action = FIGURE_WALK;
     }
     while (!(f->floor == 1 && f->action == FIGURE_IDLE))
-        walk_pass();
+        game_frame_pump();
     f->target_x = STREET_X;
     f->action = FIGURE_WALK;
     while (f->action != FIGURE_IDLE)
-        walk_pass();
+        game_frame_pump();
 }
 
 void day_finish()
