@@ -18,7 +18,7 @@
 #include "runtime/txt_cache.h"
 #include "runtime/txt_font.h"
 #include "runtime/txt_table.h"
-#include "rooms/dlg_blocks.h"
+#include "rooms/blocks.h"
 #include "rooms/dlg_office.h"
 #include "rooms/dlg_save.h"
 #include "rooms/room_dispatch.h"
