@@ -67,12 +67,9 @@ i16 game_find_door(i16 t, i16 *floor, i16 *slot)
 void game_automation_title()
 {
     i32 load = host_env_int("QUENBO_LOAD");
-    if (room_current() == ROOM_TITLE && load > 0) {
-        point_at_human_record();
-        room_enter(ROOM_SAVE_LOAD);
-        room_set_substate(4);
-        room_load_game((i16)load);
-    }
+    // Acts once: a refused or missing slot is reported and the title stays.
+    if (room_current() == ROOM_TITLE && load > 0)
+        room_load_from_title(load);
     i32 new_game = host_env_int("QUENBO_NEWGAME");
     if (room_current() == ROOM_SAVE_LOAD && new_game != 0)
         room_back();

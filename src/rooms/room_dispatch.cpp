@@ -14,21 +14,18 @@
 #include "runtime/frame_pump.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
+#include "runtime/gfx_draw.h"
 #include "runtime/gfx_sheet.h"
 #include "runtime/input.h"
 #include "runtime/input_pointer.h"
 #include "runtime/seg.h"
 #include "runtime/seg_init_data.h"
 #include "runtime/txt_font.h"
-#include "runtime/gfx_draw.h"
 #include "runtime/txt_table.h"
 #include "runtime/ui_status.h"
 #include "sim/day.h"
+#include "sim/day_monitor.h"
 #include "sim/records.h"
-
-// The office monitor of the day cycle's broadcast module, declared by its name until its header
-// holds it.
-void broadcast_update_monitor();
 
 namespace {
 

@@ -6,32 +6,29 @@
 #include "game/game_main.h"
 #include "game/room_manager.h"
 #include "rooms/dlg_new_game.h"
-#include "rooms/room_office.h"
 #include "rooms/dlg_save.h"
 #include "rooms/room_dispatch.h"
+#include "rooms/room_office.h"
 #include "runtime/clock.h"
 #include "runtime/frame_pump.h"
-#include "runtime/gfx_draw.h"
 #include "runtime/gfx_bitmap.h"
+#include "runtime/gfx_draw.h"
 #include "runtime/gfx_sheet.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
 #include "runtime/res.h"
 #include "runtime/seg.h"
 #include "runtime/txt_format.h"
+#include "runtime/ui_popup.h"
 #include "runtime/ui_status.h"
 #include "runtime/ui_widgets.h"
 #include "shell/host_log.h"
 #include "sim/day.h"
+#include "sim/day_monitor.h"
 #include "sim/records.h"
 #include "sim/save_game.h"
 
 #include <cstring>
-
-// Routines of modules still being built, declared by their own names.
-void ui_warning(i16 n);  // runtime/ui_popup.h, which clashes with game/room_manager.h for now
-void broadcast_update_monitor();
-void broadcast_setup_screen_if_enabled(i16 mode);
 
 namespace {
 

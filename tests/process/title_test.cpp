@@ -1,0 +1,273 @@
+// The title screen as a process: a new game by the automation or by a click on the start button
+// runs its first days, the '*' argument raises the rivals' money, scripted room entries, and a
+// game saved to a slot that a new process loads.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Game {
+    pid_t pid = -1;
+    fs::path log;
+};
+
+fs::path stage(const char *tag)
+{
+    fs::path dir = fs::temp_directory_path() / (std::string("quenbo_title_") + tag);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "save");
+    return dir;
+}
+
+// Starts the game headless with the variables (NAME=value) and arguments; stderr to a file.
+Game launch(const fs::path &dir, const std::vector<std::string> &vars,
+            const std::vector<std::string> &args = {})
+{
+    Game g;
+    g.log = dir / ("stderr_" + std::to_string(std::rand()) + ".txt");
+    g.pid = fork();
+    if (g.pid == 0) {
+        unsetenv("DISPLAY");
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("QUENBO_NOSOUND", "1", 1);
+        setenv("QUENBO_SAVEDIR", (dir / "save").c_str(), 1);
+        for (const std::string &v : vars) {
+            size_t eq = v.find('=');
+            setenv(v.substr(0, eq).c_str(), v.substr(eq + 1).c_str(), 1);
+        }
+        int out = open(g.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 2);
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        std::vector<char *> argv{const_cast<char *>(QUENBO_EXE)};
+        for (const std::string &a : args)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(QUENBO_EXE, argv.data());
+        _exit(99);
+    }
+    return g;
+}
+
+std::string read_all(const fs::path &p)
+{
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Waits until the log holds every pattern (in any order) or the time runs out; the log so far.
+std::string wait_for(const Game &g, const std::vector<std::string> &patterns, int seconds)
+{
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    std::string text;
+    for (;;) {
+        text = read_all(g.log);
+        bool all = true;
+        for (const std::string &p : patterns)
+            all = all && text.find(p) != std::string::npos;
+        if (all || std::chrono::steady_clock::now() > until)
+            return text;
+        int st;
+        if (waitpid(g.pid, &st, WNOHANG) == g.pid)
+            return read_all(g.log) + "\n[process ended early]";
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+// SIGTERM; the exit status, or -1 when it did not end normally within 5 s.
+int stop(const Game &g)
+{
+    kill(g.pid, SIGTERM);
+    int st = 0;
+    for (int i = 0; i < 500; ++i) {
+        if (waitpid(g.pid, &st, WNOHANG) == g.pid)
+            return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(g.pid, SIGKILL);
+    waitpid(g.pid, &st, 0);
+    return -1;
+}
+
+// The field of the DAY line of day d and player p, e.g. "money=" -> its number; -1 when absent.
+long day_field(const std::string &log, int d, int p, const std::string &field)
+{
+    std::string head = "DAY " + std::to_string(d) + " p" + std::to_string(p) + " ";
+    size_t at = log.find(head);
+    if (at == std::string::npos)
+        return -1;
+    size_t end = log.find('\n', at);
+    std::string line = log.substr(at, end - at);
+    size_t f = line.find(field);
+    return f == std::string::npos ? -1 : std::atol(line.c_str() + f + field.size());
+}
+
+const std::vector<std::string> FAST = {"QUENBO_DAYLOG=1", "QUENBO_SPEED=8", "QUENBO_CLOCK=8"};
+
+std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+bool differ(const fs::path &a, const fs::path &b)
+{
+    return fs::exists(a) && fs::exists(b) && read_all(a) != read_all(b);
+}
+
+}  // namespace
+
+TEST(Title, a_new_game_by_the_automation_runs_its_first_days)
+{
+    fs::path dir = stage("newgame");
+    fs::path walk = dir / "walk.bmp", boss = dir / "boss.bmp";
+    Game g = launch(dir, with(FAST, {"QUENBO_NEWGAME=1", "QUENBO_SCREENSHOT=" + walk.string() +
+                                     ":1500," + boss.string() + ":6000"}));
+    std::string log = wait_for(g, {"DAY 2 p3 "}, 90);
+    EXPECT_EQ(stop(g), 0) << log;
+    EXPECT_EQ(day_field(log, 1, 1, "img="), 34) << log;
+    EXPECT_EQ(day_field(log, 1, 1, "money="), 200000) << log;
+    EXPECT_NE(day_field(log, 2, 3, "money="), -1) << log;
+    EXPECT_TRUE(differ(walk, boss)) << "the walk and the boss's room look alike";
+    EXPECT_EQ(log.find("crash"), std::string::npos) << log;
+}
+
+TEST(Title, a_click_on_the_start_button_starts_the_game)
+{
+    fs::path dir = stage("click");
+    // The pointer on the start button, clicked now and then until the title takes it.
+    std::string moves, clicks;
+    for (int t = 500; t <= 12000; t += 500) {
+        moves += (moves.empty() ? "" : ",") + std::to_string(t - 100) + ":60:100";
+        clicks += (clicks.empty() ? "" : ",") + std::to_string(t);
+    }
+    Game g = launch(dir, with(FAST, {"QUENBO_ABSMOVES=" + moves, "QUENBO_CLICKS=" + clicks}));
+    std::string log = wait_for(g, {"DAY 2 p3 "}, 90);
+    EXPECT_EQ(stop(g), 0) << log;
+    EXPECT_EQ(day_field(log, 1, 1, "img="), 34) << log;
+    EXPECT_NE(day_field(log, 2, 1, "money="), -1) << log;
+}
+
+TEST(Title, stars_multiply_the_rivals_starting_money)
+{
+    struct Case {
+        int stars;
+        long money;
+    } cases[] = {{3, 1200000}, {11, 3300000}};
+    for (const Case &c : cases) {
+        fs::path dir = stage(("stars" + std::to_string(c.stars)).c_str());
+        Game g = launch(dir, with(FAST, {"QUENBO_NEWGAME=1"}), {"E", std::string(c.stars, '*')});
+        std::string log = wait_for(g, {"DAY 1 p3 "}, 60);
+        EXPECT_EQ(stop(g), 0) << log;
+        EXPECT_EQ(day_field(log, 1, 2, "money="), c.money) << c.stars << "\n" << log;
+        EXPECT_EQ(day_field(log, 1, 3, "money="), c.money) << c.stars << "\n" << log;
+        EXPECT_EQ(day_field(log, 1, 1, "money="), 200000) << c.stars << "\n" << log;
+    }
+}
+
+TEST(Title, scripted_rooms_are_entered_in_order)
+{
+    fs::path dir = stage("rooms");
+    std::vector<fs::path> shots = {dir / "r1.bmp", dir / "r8.bmp", dir / "r58.bmp"};
+    Game g = launch(dir, with(FAST, {"QUENBO_NEWGAME=1", "QUENBO_ROOM=1@8000,8@11000,58@14000",
+                                     "QUENBO_SCREENSHOT=" + shots[0].string() + ":10000," +
+                                         shots[1].string() + ":13000," + shots[2].string() +
+                                         ":16000"}));
+    std::string log = wait_for(g, {"QUENBO_ROOM: Raum 58 betreten"}, 60);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_EQ(stop(g), 0) << log;
+    size_t a = log.find("QUENBO_ROOM: Raum 1 betreten");
+    size_t b = log.find("QUENBO_ROOM: Raum 8 betreten");
+    size_t c = log.find("QUENBO_ROOM: Raum 58 betreten");
+    ASSERT_NE(a, std::string::npos) << log;
+    EXPECT_LT(a, b) << log;
+    EXPECT_LT(b, c) << log;
+    EXPECT_TRUE(differ(shots[0], shots[1]));
+    EXPECT_TRUE(differ(shots[1], shots[2]));
+}
+
+TEST(Title, a_saved_slot_loads_in_a_new_process_and_bad_slots_are_refused_once)
+{
+    fs::path dir = stage("saveload");
+    // Into the save room of the own office: "yes" to a new name file, "save", the first slot,
+    // the name "a" and Enter.
+    Game g = launch(dir, with(FAST, {"QUENBO_NEWGAME=1", "QUENBO_ROOM=58@8000",
+                                     "QUENBO_ABSMOVES=9000:135:80,10000:130:75,11000:100:30",
+                                     "QUENBO_CLICKS=9100,10100,11100", "QUENBO_KEYS=12000:a,12200:ENTER"}));
+    std::string log = wait_for(g, {"QUENBO_ROOM: Raum 58 betreten"}, 60);
+    std::this_thread::sleep_for(std::chrono::seconds(8));
+    EXPECT_EQ(stop(g), 0) << log;
+    ASSERT_TRUE(fs::exists(dir / "save" / "210.HES")) << log;
+    ASSERT_TRUE(fs::exists(dir / "save" / "209.HES")) << log;
+
+    Game l = launch(dir, with(FAST, {"QUENBO_LOAD=1"}));
+    std::string loaded = wait_for(l, {"DAY 2 p1 "}, 60);
+    EXPECT_EQ(stop(l), 0) << loaded;
+    EXPECT_EQ(loaded.find("not loaded"), std::string::npos) << loaded;
+    EXPECT_EQ(loaded.find("DAY 1 "), std::string::npos) << "a loaded game does not start anew";
+    EXPECT_NE(day_field(loaded, 2, 1, "money="), -1) << loaded;
+
+    for (const char *bad : {"QUENBO_LOAD=11", "QUENBO_LOAD=5"}) {
+        Game r = launch(dir, {bad});
+        std::string refused = wait_for(r, {"not loaded"}, 30);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        EXPECT_EQ(stop(r), 0) << refused;
+        size_t first = refused.find("not loaded");
+        EXPECT_NE(first, std::string::npos) << bad << "\n" << refused;
+        EXPECT_EQ(refused.find("not loaded", first + 1), std::string::npos) << "refused once";
+    }
+}
+
+TEST(Title, a_save_into_an_unwritable_folder_keeps_the_old_slot)
+{
+    fs::path dir = stage("diskfull");
+    std::string names(400, '\0');
+    names.replace(0, 3, "Old");
+    std::ofstream(dir / "save" / "209.HES", std::ios::binary) << names;
+    std::ofstream(dir / "save" / "210.HES", std::ios::binary) << "old game";
+    // Into the save room: "save", the first slot (its name is edited), "b" and Enter.
+    std::vector<std::string> script = with(FAST, {"QUENBO_NEWGAME=1", "QUENBO_ROOM=58@8000",
+                                                  "QUENBO_ABSMOVES=9000:130:75,10000:100:30",
+                                                  "QUENBO_CLICKS=9100,10100",
+                                                  "QUENBO_KEYS=11000:b,11200:ENTER"});
+    for (bool blocked : {true, false}) {
+        // The slot's temporary file cannot be made while its place is taken by a folder.
+        if (blocked)
+            fs::create_directories(dir / "save" / "210.HES.tmp" / "x");
+        else
+            fs::remove_all(dir / "save" / "210.HES.tmp");
+        Game g = launch(dir, script);
+        std::string log = wait_for(g, {"QUENBO_ROOM: Raum 58 betreten"}, 60);
+        std::this_thread::sleep_for(std::chrono::seconds(7));
+        EXPECT_EQ(stop(g), 0) << log;
+        std::string slot = read_all(dir / "save" / "210.HES");
+        std::string list = read_all(dir / "save" / "209.HES");
+        if (blocked) {
+            EXPECT_EQ(slot, "old game");
+            EXPECT_EQ(list, names);
+        } else {
+            // The same script without the obstacle saves: it did reach the slot above.
+            EXPECT_NE(slot, "old game");
+            EXPECT_EQ(list.substr(0, 5), std::string("Oldb\0", 5));
+        }
+    }
+}
