@@ -24,7 +24,9 @@ struct AutomationState {
 AutomationState automation;
 
 constexpr i16 CLICK_START_BUTTON = 74;
-constexpr u8 DOOR_KIND_LAST = 3;  // kinds 1..3 are doors
+constexpr u8 DOOR_KIND_LAST = 3;     // kinds 1..3 are doors
+constexpr u8 KIND_NOTICE_BOARD = 6;  // no door to open, but a room behind it
+constexpr u8 KIND_PORTER_DESK = 10;
 
 i16 human() { return seg_i16(HUMAN_PLAYER); }
 
@@ -33,9 +35,13 @@ void point_at_human_record()
     seg_set_u32(ROOM_PLAYER_RECORD, PLAYER_RECORDS + 23u * (u32)human());
 }
 
+// An object that leads to room t: a door, the notice board or the porter's desk.
 bool is_door_to(const FloorRecord *f, int k, i16 t)
 {
-    return f->kind[k] >= 1 && f->kind[k] <= DOOR_KIND_LAST && f->room[k] == t;
+    u8 kind = f->kind[k];
+    bool leads = (kind >= 1 && kind <= DOOR_KIND_LAST) || kind == KIND_NOTICE_BOARD
+              || kind == KIND_PORTER_DESK;
+    return leads && f->room[k] == t;
 }
 
 }  // namespace

@@ -126,9 +126,9 @@ void day_autoplan()
 
 void day_log()
 {
-    if (host_env_int("QUENBO_DAYLOG") == 0)
-        return;
     for (int p = 1; p <= PLAYER_COUNT; ++p) {
+        if (host_env_int("QUENBO_DAYLOG") == 0)
+            continue;
         const PlayerRecord *r = player_record(p);
         const StationBlock *b = station_block(p);
         int stations = 0;

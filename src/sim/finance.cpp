@@ -21,6 +21,12 @@ i16 human() { return seg_i16(HUMAN_PLAYER); }
 
 i32 sub32(i32 a, i32 b) { return (i32)((u32)a - (u32)b); }
 
+// The rival's spot counter j (0..9), which belongs to contract list entry j + 1.
+u8 *rival_spot_counter(int p, int j)
+{
+    return seg_ptr(RIVAL_SPOT_COUNTERS + 77u * (u32)p + RIVAL_SPOT_COUNTER_BYTES * (u32)j);
+}
+
 void take_from_pot(int p, int pot, i32 amount)
 {
     u32 at = RIVAL_BUDGETS + RIVAL_BUDGET_BYTES * (u32)p + 4u * (u32)pot;
@@ -154,15 +160,11 @@ void contract_list_remove(int p, int k)
     for (int j = k + 1; j < CONTRACT_LIST_SLOTS; ++j) {
         *contract_list_entry(p, j) = *contract_list_entry(p, j + 1);
         if (p != human())
-            std::memmove(seg_ptr(RIVAL_SPOT_COUNTERS + 77u * (u32)p + RIVAL_SPOT_COUNTER_BYTES * (u32)j),
-                         seg_ptr(RIVAL_SPOT_COUNTERS + 77u * (u32)p + RIVAL_SPOT_COUNTER_BYTES * (u32)(j + 1)),
-                         RIVAL_SPOT_COUNTER_BYTES);
+            std::memmove(rival_spot_counter(p, j - 1), rival_spot_counter(p, j), RIVAL_SPOT_COUNTER_BYTES);
     }
     std::memset(contract_list_entry(p, CONTRACT_LIST_SLOTS), 0, sizeof(ContractListEntry));
     if (p != human())
-        std::memset(seg_ptr(RIVAL_SPOT_COUNTERS + 77u * (u32)p +
-                            RIVAL_SPOT_COUNTER_BYTES * (u32)CONTRACT_LIST_SLOTS),
-                    0, RIVAL_SPOT_COUNTER_BYTES);
+        std::memset(rival_spot_counter(p, CONTRACT_LIST_SLOTS - 1), 0, RIVAL_SPOT_COUNTER_BYTES);
     if (count > 0)
         seg_set_i16(count_at, (i16)(count - 1));
 }

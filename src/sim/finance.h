@@ -6,7 +6,7 @@
 
 constexpr int GAME_VAR_FLAGS = 96;  // word of game_flag bits
 constexpr i16 TEXT_NOT_ENOUGH_MONEY = 59;
-constexpr u32 RIVAL_SPOT_COUNTERS = 0x4EBF;  // 7 bytes at + 77p + 7j, beside contract entry j
+constexpr u32 RIVAL_SPOT_COUNTERS = 0x4EBF;  // 7 bytes at + 77p + 7j (j = 0..9), beside entry j + 1
 constexpr u32 RIVAL_SPOT_COUNTER_BYTES = 7;
 constexpr int MESSAGE_LOG_KEPT = 4;
 

@@ -209,7 +209,6 @@ void day_image_balance()
         player_record(third)->image = (i16)(player_record(third)->image + e - (e >> 1));
     }
     d->image = 0;
-    d->affection = 0;
 }
 
 void day_recover_topicality()

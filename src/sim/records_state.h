@@ -112,7 +112,7 @@ struct MessageEntry {
 } PACKED;
 static_assert(sizeof(MessageEntry) == 26, "MessageEntry");
 
-// Statistics of the human: [0] the balance at the start of the day, [k] statistic k = 1..16.
+// Statistics of the human: [0] the balance at the start of the day, [1 + k] statistic k = 1..16.
 constexpr u32 STATISTICS_TODAY = 0x71D1;
 constexpr u32 STATISTICS_YESTERDAY = 0x7472;
 constexpr int STATISTICS_ENTRIES = 21;

@@ -93,7 +93,7 @@ bool programmes_valid()
             return false;
     for (int n = 1; n <= SERIES_COUNT; ++n) {
         const SeriesRecord *s = series_record(n);
-        if (s && (s->owner > PLAYER_COUNT || !in_range(s->next_episode, 0, 10)))
+        if (s && (s->owner > 10 || !in_range(s->next_episode, 0, 10)))
             return false;
     }
     for (int i = 1; i <= CONTRACT_COUNT; ++i)

@@ -4,6 +4,7 @@
 
 #include "game/building_figures.h"
 #include "game/building_model.h"
+#include "game/game_automation.h"
 #include "game/game_loop.h"
 #include "game/game_main.h"
 #include "game/game_phase_boot.h"
@@ -16,6 +17,7 @@
 #include "runtime/txt_font.h"
 #include "runtime/ui_status.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -224,6 +226,65 @@ TEST_F(GameLoop, refused_entry_turns_the_figure_away_with_the_refusal_in_the_mes
     game_door_result(ROOM_PORTER, 0);
     EXPECT_EQ(room_current(), ROOM_PORTER);
     EXPECT_EQ(game_var(GAME_VAR_MESSAGE_TEXT), 0);
+}
+
+TEST_F(GameLoop, scripted_door_search_takes_the_first_floor_and_on_it_the_humans_last_door)
+{
+    // Floor 3: three studio doors of players 2, 3 and 2; player 1's own studio is on floor 6.
+    FloorRecord *f3 = floor_record(3);
+    const u8 owners[3] = {2, 3, 2};
+    for (int k = 0; k < 3; ++k) {
+        f3->kind[k] = 3;
+        f3->room[k] = (u8)ROOM_STUDIO;
+        f3->owner[k] = owners[k];
+    }
+    struct Case {
+        i16 human, room, found, floor, slot;
+    } cases[] = {
+        {1, ROOM_STUDIO, 1, 3, 0},        {2, ROOM_STUDIO, 1, 3, 2},
+        {3, ROOM_STUDIO, 1, 3, 1},        {1, ROOM_FILM_AGENCY, 1, 7, 0},
+        {1, ROOM_NOTICE_BOARD, 1, 1, 3},  {1, ROOM_PORTER, 1, 1, 0},
+        {1, ROOM_PLANNER, 0, -1, -1},
+    };
+    for (const Case &c : cases) {
+        seg_set_i16(HUMAN_PLAYER, c.human);
+        i16 floor = -1, slot = -1;
+        EXPECT_EQ(game_find_door(c.room, &floor, &slot), c.found) << c.human << " " << c.room;
+        EXPECT_EQ(floor, c.floor) << c.human << " " << c.room;
+        EXPECT_EQ(slot, c.slot) << c.human << " " << c.room;
+    }
+}
+
+TEST_F(GameLoop, scripted_rooms_are_entered_through_their_door_or_an_office_door)
+{
+    setenv("QUENBO_ROOM", "13,7", 1);
+    setenv("QUENBO_PROG", "1005", 1);
+    game_automation_reset();
+    seg_set_i16(GAME_SIM_HOLD, 0);
+    human()->floor = 9;
+    human()->target_door = FIGURE_NO_DOOR;
+
+    game_automation_running();
+    EXPECT_EQ(room_current(), ROOM_NOTICE_BOARD);
+    EXPECT_EQ(human()->floor, 1);
+    EXPECT_EQ(human()->target_door, 3);
+    EXPECT_EQ(room_owner(), 0);
+    EXPECT_EQ(schedule_grid(1)->programme[1], 1005);
+
+    schedule_grid(1)->programme[1] = 0;
+    game_automation_running();  // a room without a door: the figure goes to the office door
+    EXPECT_EQ(room_current(), 7);
+    EXPECT_EQ(seg_i16(ROOM_STACK_TOP), 1);
+    EXPECT_EQ(human()->floor, 5);
+    EXPECT_EQ(human()->target_door, 0);
+    EXPECT_EQ(room_owner(), 1);
+    EXPECT_EQ(schedule_grid(1)->programme[1], 0) << "the programme goes in on the first entry only";
+
+    game_automation_running();  // the list is used up
+    EXPECT_EQ(room_current(), 7);
+    unsetenv("QUENBO_ROOM");
+    unsetenv("QUENBO_PROG");
+    game_automation_reset();
 }
 
 }  // namespace

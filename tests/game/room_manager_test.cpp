@@ -221,4 +221,21 @@ TEST_F(RoomManager, walk_to_boss_enters_the_boss_room_and_puts_the_rivals_at_the
     EXPECT_EQ(seg_i16(BUILDING_LIFT_QUEUE_COUNT), 0);
 }
 
+TEST_F(RoomManager, leaving_the_news_studio_with_news_pending_shows_the_notice_first)
+{
+    human()->floor = 5;  // the human's own news studio
+    human()->target_door = 1;
+    room_enter(ROOM_NEWS_STUDIO);
+    ASSERT_EQ(room_owner(), 1);
+    game_var_set(GAME_VAR_NEWS_PENDING, 1);
+    room_back();
+    EXPECT_EQ(room_current(), ROOM_POPUP_LEAVE);
+    EXPECT_EQ(top(), 2);
+    EXPECT_EQ(entry(2), ROOM_NEWS_STUDIO);
+    room_back();  // closes the notice and leaves the studio
+    EXPECT_EQ(room_current(), ROOM_BUILDING);
+    EXPECT_EQ(top(), 0);
+    EXPECT_EQ(seg_i16(CLOCK_FREEZE_DEPTH), 0);
+}
+
 }  // namespace

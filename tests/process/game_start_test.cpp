@@ -1,5 +1,7 @@
 // The game as a process: it starts headless on its embedded data, reaches the title with the
 // view frame and the status panel on the screen, and ends with status 0 on SIGTERM.
+#include "process/game_process.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -52,55 +54,19 @@ int lit_in_rows(const std::vector<unsigned char> &px, int y0, int y1)
     return n;
 }
 
-std::string read_all(const fs::path &p)
-{
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 }  // namespace
 
 TEST(GameStart, reaches_the_title_on_its_embedded_data_and_ends_on_sigterm)
 {
-    fs::path dir = fs::temp_directory_path() / "quenbo_game_start";
-    fs::remove_all(dir);
-    fs::create_directories(dir / "save");
-    fs::path shot = dir / "title.bmp", log = dir / "stderr.txt";
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        unsetenv("DISPLAY");
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("QUENBO_NOSOUND", "1", 1);
-        setenv("QUENBO_SAVEDIR", (dir / "save").c_str(), 1);
-        setenv("QUENBO_SCREENSHOT", (shot.string() + ":2500").c_str(), 1);
-        int err = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(err, 2);
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        // The language on the command line, so no choice screen stands before the title.
-        execl(QUENBO_EXE, QUENBO_EXE, "E", (char *)nullptr);
-        _exit(99);
-    }
-    for (int i = 0; i < 100 && !fs::exists(shot); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    fs::path dir = game_stage("game_start");
+    fs::path shot = dir / "title.bmp";
+    // The language on the command line, so no choice screen stands before the title.
+    Game g = game_launch(dir, {"QUENBO_SCREENSHOT=" + shot.string() + ":2500"}, {"E"});
+    game_wait_for(g, {}, 10, {shot});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    kill(pid, SIGTERM);
-    int st = 0;
-    for (int i = 0; i < 500 && waitpid(pid, &st, WNOHANG) == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (waitpid(pid, &st, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &st, 0);
-        FAIL() << "SIGTERM did not end the game\n" << read_all(log);
-    }
-    std::string text = read_all(log);
-    ASSERT_TRUE(WIFEXITED(st)) << "signalled " << WTERMSIG(st) << "\n" << text;
-    EXPECT_EQ(WEXITSTATUS(st), 0) << text;
+    int status = game_stop(g);
+    std::string text = read_all(g.log);
+    ASSERT_EQ(status, 0) << "SIGTERM did not end the game with status 0\n" << text;
     EXPECT_EQ(text.find("crash"), std::string::npos) << text;
     EXPECT_EQ(text.find("not built yet: game_main"), std::string::npos) << text;
 

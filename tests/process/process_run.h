@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 struct RunResult {
     int status;       // exit status, or -1 when the process did not exit normally
@@ -26,12 +27,13 @@ inline RunResult run_process(const std::string &cmd)
     return r;
 }
 
-// A fresh folder "quenbo_<tag>" in the temporary folder holding a copy of `exe` named quenbo,
+// A fresh folder "quenbo_<tag>_<pid>" in the temporary folder holding a copy of `exe` named quenbo,
 // so that the loose data files beside it are under the test's control.
 inline std::filesystem::path stage_program(const char *exe, const std::string &tag)
 {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("quenbo_" + tag);
+    // The process number keeps test runs of several build trees apart.
+    fs::path dir = fs::temp_directory_path() / ("quenbo_" + tag + "_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy_file(exe, dir / "quenbo", fs::copy_options::overwrite_existing);

@@ -1,6 +1,8 @@
 // The title screen as a process: a new game by the automation or by a click on the start button
 // runs its first days, the '*' argument raises the rivals' money, scripted room entries, and a
 // game saved to a slot that a new process loads.
+#include "process/game_process.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -21,92 +23,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Game {
-    pid_t pid = -1;
-    fs::path log;
-};
+fs::path stage(const char *tag) { return game_stage(std::string("title_") + tag); }
 
-fs::path stage(const char *tag)
-{
-    fs::path dir = fs::temp_directory_path() / (std::string("quenbo_title_") + tag);
-    fs::remove_all(dir);
-    fs::create_directories(dir / "save");
-    return dir;
-}
-
-// Starts the game headless with the variables (NAME=value) and arguments; stderr to a file.
 Game launch(const fs::path &dir, const std::vector<std::string> &vars,
             const std::vector<std::string> &args = {})
 {
-    Game g;
-    g.log = dir / ("stderr_" + std::to_string(std::rand()) + ".txt");
-    g.pid = fork();
-    if (g.pid == 0) {
-        unsetenv("DISPLAY");
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("QUENBO_NOSOUND", "1", 1);
-        setenv("QUENBO_SAVEDIR", (dir / "save").c_str(), 1);
-        for (const std::string &v : vars) {
-            size_t eq = v.find('=');
-            setenv(v.substr(0, eq).c_str(), v.substr(eq + 1).c_str(), 1);
-        }
-        int out = open(g.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(out, 2);
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        std::vector<char *> argv{const_cast<char *>(QUENBO_EXE)};
-        for (const std::string &a : args)
-            argv.push_back(const_cast<char *>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(QUENBO_EXE, argv.data());
-        _exit(99);
-    }
-    return g;
+    return game_launch(dir, vars, args);
 }
 
-std::string read_all(const fs::path &p)
-{
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Waits until the log holds every pattern (in any order) or the time runs out; the log so far.
 std::string wait_for(const Game &g, const std::vector<std::string> &patterns, int seconds)
 {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    std::string text;
-    for (;;) {
-        text = read_all(g.log);
-        bool all = true;
-        for (const std::string &p : patterns)
-            all = all && text.find(p) != std::string::npos;
-        if (all || std::chrono::steady_clock::now() > until)
-            return text;
-        int st;
-        if (waitpid(g.pid, &st, WNOHANG) == g.pid)
-            return read_all(g.log) + "\n[process ended early]";
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    return game_wait_for(g, patterns, seconds);
 }
 
-// SIGTERM; the exit status, or -1 when it did not end normally within 5 s.
-int stop(const Game &g)
-{
-    kill(g.pid, SIGTERM);
-    int st = 0;
-    for (int i = 0; i < 500; ++i) {
-        if (waitpid(g.pid, &st, WNOHANG) == g.pid)
-            return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(g.pid, SIGKILL);
-    waitpid(g.pid, &st, 0);
-    return -1;
-}
+int stop(const Game &g) { return game_stop(g); }
 
 // The field of the DAY line of day d and player p, e.g. "money=" -> its number; -1 when absent.
 long day_field(const std::string &log, int d, int p, const std::string &field)

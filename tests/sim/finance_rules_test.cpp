@@ -90,6 +90,25 @@ TEST_F(Finance, removing_the_last_entry_of_a_full_list_leaves_the_next_player_al
     EXPECT_EQ(seg_i16(CONTRACT_COUNTS + 2), 8);
 }
 
+TEST_F(Finance, a_rivals_spot_counters_move_with_its_contract_entries)
+{
+    // Counter j (0..9) of player 2 belongs to list entry j + 1; each holds its entry's number.
+    auto counter = [](int p, int j) { return seg_ptr(RIVAL_SPOT_COUNTERS + 77u * (u32)p + 7u * (u32)j); };
+    for (int j = 1; j <= 10; ++j) {
+        list(2, j, (i16)(20 + j), 9);
+        std::memset(counter(2, j - 1), j, RIVAL_SPOT_COUNTER_BYTES);
+    }
+    std::memset(counter(2, 10), 0x5A, RIVAL_SPOT_COUNTER_BYTES);  // beyond the ten: not touched
+    contract_list_remove(2, 1);
+    const int want[10] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 0};
+    for (int j = 0; j < 10; ++j) {
+        EXPECT_EQ(contract_list_entry(2, j + 1)->contract, want[j] == 0 ? 0 : 20 + want[j]) << j;
+        for (u32 b = 0; b < RIVAL_SPOT_COUNTER_BYTES; ++b)
+            EXPECT_EQ(counter(2, j)[b], want[j]) << j;
+    }
+    EXPECT_EQ(counter(2, 10)[0], 0x5A);
+}
+
 TEST_F(Finance, deadlines_charge_penalties_at_the_next_day_start)
 {
     ad_contract(3)->penalty = 40000;
@@ -225,6 +244,7 @@ TEST_F(Finance, the_image_balance_names_the_dismissal_candidate_and_shares_its_i
     image(1, 60);
     image(2, 37);
     image(3, 3);
+    player_record(3)->affection = 2;
     seg_set_i16(GAME_DAY, 5);
     schedule_grid(1)->programme[2] = 4;
     day_image_balance();
@@ -234,6 +254,7 @@ TEST_F(Finance, the_image_balance_names_the_dismissal_candidate_and_shares_its_i
     EXPECT_EQ(image(1), 61);
     EXPECT_EQ(image(2), 39);
     EXPECT_EQ(image(3), 0);
+    EXPECT_EQ(player_record(3)->affection, 2);
     EXPECT_EQ(player_record(3)->money, 100000);  // the weakest rival's grant
     image(1, 4);
     image(2, 96);

@@ -205,6 +205,21 @@ TEST_F(SaveGame, files_of_the_wrong_size_or_missing_are_refused_and_change_nothi
     EXPECT_TRUE(state() == before);
 }
 
+// Programmes that sit in auction entries carry the entry's owner mark 4..10, films and series alike.
+TEST_F(SaveGame, programmes_held_by_auction_entries_load)
+{
+    auction_entry(1)->programme = 1005;
+    series_record(5)->owner = 10;
+    auction_entry(2)->programme = 9;
+    film_record(9)->owner = 4;
+    ASSERT_EQ(save_store_game(217), 0);
+    ASSERT_EQ(save_load_game(RES_NEW_GAME_STATE), 0);
+    ASSERT_EQ(save_load_game(217), 0);
+    EXPECT_EQ(series_record(5)->owner, 10);
+    EXPECT_EQ(film_record(9)->owner, 4);
+    EXPECT_EQ(auction_entry(1)->programme, 1005);
+}
+
 // Each case breaks one value of a saved stream; the load is refused and changes nothing.
 TEST_F(SaveGame, a_load_with_values_out_of_range_is_refused)
 {
@@ -231,7 +246,7 @@ TEST_F(SaveGame, a_load_with_values_out_of_range_is_refused)
         {"a schedule cell 201", [&](std::vector<u8> &s) { put16(s, region(6) + 90 + 2, 201); }},
         {"an advert cell 4001", [&](std::vector<u8> &s) { put16(s, region(6) + 180 + 60 + 2, 4001); }},
         {"film owner 11", [&](std::vector<u8> &s) { s[18 * 4 + 3] = 11; }},
-        {"series owner 4", [&](std::vector<u8> &s) { s[3600 + 33] = 4; }},
+        {"series owner 11", [&](std::vector<u8> &s) { s[3600 + 33] = 11; }},
         {"contract state 5", [&](std::vector<u8> &s) { s[23300 + 7] = 5; }},
         {"shelf count 5", [&](std::vector<u8> &s) { s[region(5) + 108 + 96 + 1] = 5; }},
         {"bag count 11", [&](std::vector<u8> &s) { put16(s, region(26), 11); }},

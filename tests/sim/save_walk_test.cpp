@@ -162,6 +162,20 @@ TEST_F(SaveWalk, loading_keeps_the_record_bits_the_stream_does_not_hold)
     EXPECT_EQ(s->category, 2);
 }
 
+// Regions 10, 32 and 68 share the message count and the day log count's low byte; the later
+// copy is the one that stays.
+TEST_F(SaveWalk, loading_overlapping_regions_keeps_the_later_copy)
+{
+    std::vector<u8> stream = write();
+    stream[save_walk_region_offset(10)] = 2;
+    stream[save_walk_region_offset(32)] = 7;
+    stream[save_walk_region_offset(68) + 2] = 3;
+    stream[save_walk_region_offset(68) + 3] = 5;
+    ASSERT_EQ(save_walk_read(stream.data(), SAVE_STREAM_SIZE), (i32)SAVE_STREAM_SIZE);
+    EXPECT_EQ(seg_u8(MESSAGE_COUNT), 3);
+    EXPECT_EQ(seg_i16(NEWS_DAY_LOG_COUNT), 5);
+}
+
 TEST_F(SaveWalk, loading_a_name_keeps_the_terminating_byte)
 {
     std::vector<u8> stream = write();

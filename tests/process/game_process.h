@@ -1,0 +1,111 @@
+// Running the real game headless in the background: start it with variables and arguments,
+// read its standard error as it grows, wait for lines, stop it with SIGTERM.
+#pragma once
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+struct Game {
+    pid_t pid = -1;
+    std::filesystem::path log;  // the game's standard error
+};
+
+// A fresh folder "quenbo_<tag>_<pid>" with an empty save folder inside.
+inline std::filesystem::path game_stage(const std::string &tag)
+{
+    namespace fs = std::filesystem;
+    // The process number keeps test runs of several build trees apart.
+    fs::path dir = fs::temp_directory_path() / ("quenbo_" + tag + "_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "save");
+    return dir;
+}
+
+// Starts the game headless with the variables (NAME=value) and arguments; its save folder is
+// dir/save, its standard error goes to a file in dir.
+inline Game game_launch(const std::filesystem::path &dir, const std::vector<std::string> &vars,
+                        const std::vector<std::string> &args = {})
+{
+    static int launches = 0;
+    Game g;
+    g.log = dir / ("stderr_" + std::to_string(++launches) + ".txt");
+    g.pid = fork();
+    if (g.pid == 0) {
+        unsetenv("DISPLAY");
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("QUENBO_NOSOUND", "1", 1);
+        setenv("QUENBO_SAVEDIR", (dir / "save").c_str(), 1);
+        for (const std::string &v : vars) {
+            size_t eq = v.find('=');
+            setenv(v.substr(0, eq).c_str(), v.substr(eq + 1).c_str(), 1);
+        }
+        int out = open(g.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 2);
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        std::vector<char *> argv{const_cast<char *>(QUENBO_EXE)};
+        for (const std::string &a : args)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(QUENBO_EXE, argv.data());
+        _exit(99);
+    }
+    return g;
+}
+
+inline std::string read_all(const std::filesystem::path &p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Waits until the log holds every pattern (in any order) and every file exists, or the time runs
+// out; returns the log so far.
+inline std::string game_wait_for(const Game &g, const std::vector<std::string> &patterns, int seconds,
+                                 const std::vector<std::filesystem::path> &files = {})
+{
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    std::string text;
+    for (;;) {
+        text = read_all(g.log);
+        bool all = true;
+        for (const std::string &p : patterns)
+            all = all && text.find(p) != std::string::npos;
+        for (const std::filesystem::path &f : files)
+            all = all && std::filesystem::exists(f);
+        if (all || std::chrono::steady_clock::now() > until)
+            return text;
+        int st;
+        if (waitpid(g.pid, &st, WNOHANG) == g.pid)
+            return read_all(g.log) + "\n[process ended early]";
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+// SIGTERM; the exit status, or -1 when it did not end normally within 5 s (it is then killed).
+inline int game_stop(const Game &g)
+{
+    kill(g.pid, SIGTERM);
+    int st = 0;
+    for (int i = 0; i < 500; ++i) {
+        if (waitpid(g.pid, &st, WNOHANG) == g.pid)
+            return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(g.pid, SIGKILL);
+    waitpid(g.pid, &st, 0);
+    return -1;
+}
