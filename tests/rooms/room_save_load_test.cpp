@@ -1,6 +1,7 @@
 // The save/load room: the slot-name file, saving into a slot (also when the disk is full),
 // loading from a slot, and the title's load automation.
 #include "runtime/game_data_setup.h"
+#include "testhost/test_files.h"
 
 #include "game/building_model.h"
 #include "game/game_main.h"
@@ -21,17 +22,7 @@
 
 namespace {
 
-std::vector<u8> slurp(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<u8>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
-void spit(const std::string &path, const std::vector<u8> &bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write((const char *)bytes.data(), (std::streamsize)bytes.size());
-}
 
 // Ten names of 40 bytes, as file 209 holds them.
 std::vector<u8> names_file(std::initializer_list<std::pair<int, const char *>> names)

@@ -12,6 +12,8 @@
 #include "shell/host_video.h"
 #include "testhost/testhost.h"
 
+#include "testhost/test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -67,20 +69,6 @@ u8 at(u32 image, int row, int col)
     return img.pixels[row * img.stride + col];
 }
 
-// A data file: the 600-entry directory, then the resources.
-std::vector<u8> data_file(const std::map<int, std::vector<u8>> &resources)
-{
-    std::vector<u8> f(RES_DIR_BYTES, 0);
-    for (auto &[n, bytes] : resources) {
-        u32 off = (u32)f.size(), len = (u32)bytes.size();
-        f.insert(f.end(), bytes.begin(), bytes.end());
-        for (int k = 0; k < 4; ++k)
-            f[6 * n + k] = (u8)(off >> 8 * k);
-        f[6 * n + 4] = (u8)len;
-        f[6 * n + 5] = (u8)(len >> 8);
-    }
-    return f;
-}
 
 class GfxTest : public ::testing::Test {
 protected:

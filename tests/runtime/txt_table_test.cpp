@@ -20,6 +20,8 @@
 #include <fstream>
 #include "runtime/game_data_setup.h"
 
+#include "testhost/test_files.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -34,20 +36,6 @@ constexpr u16 STROKE_D = 0x2064;  // scan code and ASCII of the typed letters
 constexpr u16 STROKE_E = 0x1265;
 constexpr u16 STROKE_X = 0x2D78;
 
-// A data file: the 600-entry directory {u32 offset, u16 length}, then the resources.
-std::vector<u8> data_file(const std::map<int, std::vector<u8>> &resources)
-{
-    std::vector<u8> f(RES_DIR_BYTES, 0);
-    for (auto &[n, bytes] : resources) {
-        u32 off = (u32)f.size(), len = (u32)bytes.size();
-        f.insert(f.end(), bytes.begin(), bytes.end());
-        for (int k = 0; k < 4; ++k)
-            f[6 * n + k] = (u8)(off >> 8 * k);
-        f[6 * n + 4] = (u8)len;
-        f[6 * n + 5] = (u8)(len >> 8);
-    }
-    return f;
-}
 
 std::vector<u8> table(int language)
 {

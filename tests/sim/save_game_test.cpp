@@ -2,6 +2,7 @@
 // come back byte for byte (also in a fresh process), that a failed save keeps the old slot and
 // says so, and that a load refuses files of the wrong size or with values out of range.
 #include "runtime/game_data_setup.h"
+#include "testhost/test_files.h"
 #include "shell/host_settings.h"
 #include "sim/save_game.h"
 #include "sim/save_walk.h"
@@ -15,17 +16,7 @@
 
 namespace {
 
-std::vector<u8> slurp(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<u8>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
-void spit(const std::string &path, const std::vector<u8> &bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out.write((const char *)bytes.data(), (std::streamsize)bytes.size());
-}
 
 class SaveGame : public GameDataTest {
 protected:
