@@ -194,6 +194,33 @@ TEST_F(RoomDispatch, a_pause_round_trip_restores_the_game_time_exactly)
     EXPECT_EQ(game_var(GAME_VAR_INFOBOX_REFRESH), 1);
 }
 
+TEST_F(RoomDispatch, a_click_closes_the_closing_screen_and_the_boxes_unless_a_pause_is_asked)
+{
+    struct Case {
+        i16 room;
+        i16 request;
+        i16 after;
+    } cases[] = {
+        {ROOM_POPUP_WARNING, 0, 1}, {ROOM_POPUP_LEAVE, 0, 1}, {ROOM_CLOSING, 0, 1},
+        {ROOM_POPUP_WARNING, 1, ROOM_PAUSE}, {ROOM_POPUP_LEAVE, 1, ROOM_PAUSE},
+        {ROOM_CLOSING, 1, ROOM_PAUSE},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        in_room(c.room, 0, 1);
+        seg_set_i16(ROOM_STACK_TOP, 1);
+        seg_set_i16(ROOM_STACK + 2, 1);
+        seg_set_i16(GAME_SIM_HOLD, 0);
+        if (c.room == ROOM_CLOSING)
+            clock_freeze();
+        game_var_set(GAME_VAR_PAUSE_REQUEST, c.request);
+        point(100, 50);
+        room_dispatch_click();
+        EXPECT_EQ(seg_i16(ROOM_CURRENT), c.after) << c.room << " " << c.request;
+        EXPECT_EQ(game_var(GAME_VAR_PAUSE_REQUEST), 0) << c.room << " " << c.request;
+    }
+}
+
 TEST_F(RoomDispatch, the_pause_button_pauses_and_a_click_resumes)
 {
     in_room(1, 0, 1);
