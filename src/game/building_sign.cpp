@@ -24,7 +24,7 @@ constexpr i16 TEXT_YOU_SURPRISED = 302;
 
 i16 scroll() { return seg_i16(BUILDING_VIEW_SCROLL); }
 
-bool pointer_shown() { return seg_i16(UI_POINTER_COUNTER) >= 1; }
+bool pointer_shown() { return seg_i16(UI_POINTER_COUNTER) == 1; }
 
 bool greets(const FigureRecord *f) { return f->walk_state == FIGURE_ON_WAY && f->action != FIGURE_RIDE; }
 

@@ -185,6 +185,13 @@ TEST_F(BuildingView, a_sign_box_near_the_right_edge_opens_to_the_left_of_its_doo
         EXPECT_LE(x + 8 * 12, 320);
     }
     EXPECT_LT(8 * cases[1].left_cell + 96, 216);
+    // The pointer's shape shows only while its counter is 1.
+    for (i16 counter : {0, 2}) {
+        std::memset(room_view().pixels, 0, 320 * 120);
+        seg_set_i16(UI_POINTER_COUNTER, counter);
+        building_draw_overlays();
+        EXPECT_EQ(view_at(8 * cases[1].left_cell, 90 - 4 * 30 + 91), 0) << counter;
+    }
 }
 
 TEST_F(BuildingView, street_pieces_show_near_the_ground_only)
