@@ -166,9 +166,9 @@ void ui_carry_pick_up(i16 width, i16 height, i16 x, i16 y, char *text, i16 kind)
     if (kind == 0 || kind == 10 || (kind >= 21 && kind <= 24)) {
         ui_draw_panel_frame(0, 0, width, height, kind >= 21 ? (i16)(kind - 17) : 0, image);
         if (kind == 0) {
-            seg_set_i16(UI_ALT_FONT_FLAG, 1);
+            seg_set_i16(TXT_ALT_FONT, 1);
             txt_draw_lines_on_free(1, -6, text, cells, TXT_BREAK_AT_BLANKS, image, (i16)(room / 7));
-            seg_set_i16(UI_ALT_FONT_FLAG, 0);
+            seg_set_i16(TXT_ALT_FONT, 0);
         } else {
             i16 at = kind == 10 ? 1 : 2;
             txt_draw_lines_on_free(at, -7, text, cells, TXT_BREAK_AT_BLANKS, image, (i16)(room / 8));
@@ -176,9 +176,9 @@ void ui_carry_pick_up(i16 width, i16 height, i16 x, i16 y, char *text, i16 kind)
     } else if (kind >= 1 && kind <= 9) {
         gfx_fill_rect(image, 0, 0, 9, 8, 0);
         gfx_blit_entry(gfx_sheet_entry(room_sheet(0), kind), image, 0, 0);
-        seg_set_i16(UI_ALT_FONT_FLAG, 1);
+        seg_set_i16(TXT_ALT_FONT, 1);
         txt_draw_lines_on_free(2, -6, text, cells, TXT_BREAK_AT_BLANKS, image, (i16)(room / 7));
-        seg_set_i16(UI_ALT_FONT_FLAG, 0);
+        seg_set_i16(TXT_ALT_FONT, 0);
     } else if (kind == 11) {
         GfxImage im = gfx_image(image);
         gfx_fill_rect(image, 0, 0, (i16)(im.stride / 8), (i16)im.rows, 0);

@@ -4,7 +4,6 @@
 #include "runtime/types.h"
 
 constexpr u32 UI_BAG_PANEL_POPUP = 0x8FB4;  // i16: popup slot of the open carry-case panel
-constexpr u32 UI_ALT_FONT_FLAG = 0x8B86;    // i16: txt_alt_font
 
 // A panel frame of the style (0..7; pieces of the room sheet in slot DS:0x0100) over pixels
 // x1..x2-1 x y1..y2-1 of the target; switches the clip window off.
