@@ -12,6 +12,7 @@
 #include "sim/day.h"
 #include "sim/records.h"
 #include "sim/save_walk.h"
+#include "sim/day_stock.h"
 #include "testhost/testhost.h"
 
 #include <benchmark/benchmark.h>
@@ -55,16 +56,7 @@ bool start(const std::vector<u8> &f1, const std::vector<u8> &f2)
     if (res_read_all(43, state.data()) != (i32)SAVE_STREAM_SIZE ||
         save_walk_read(state.data(), SAVE_STREAM_SIZE) != (i32)SAVE_STREAM_SIZE)
         return false;
-    for (int f = 1; f <= 90; ++f) {
-        FilmRecord *r = film_record(f);
-        int p = 1 + f % 3;
-        LibraryShelves *lib = library_shelves(p);
-        if (r->owner != 0 || r->genre < 1 || r->genre > 10 || r->genre == GENRE_LIVE ||
-            lib->count[r->genre] >= SHELF_SLOTS)
-            continue;
-        r->owner = (u8)p;
-        lib->items[r->genre][lib->count[r->genre]++] = (i16)f;
-    }
+    day_stock_give_films();
     game_var_set(GAME_VAR_TV_PICTURE_OFF, 1);
     game_var_set(GAME_VAR_TV_FAMILY_OFF, 1);
     seg_set_i16(HUMAN_PLAYER, 1);

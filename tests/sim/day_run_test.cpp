@@ -8,6 +8,7 @@
 #include "sim/schedule.h"
 
 #include "day_fixture.h"
+#include "day_stock.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -56,16 +57,7 @@ protected:
     // most, and the human signs the first contract of level 1.
     void give_stock()
     {
-        for (int f = 1; f <= 90; ++f) {
-            FilmRecord *r = film_record(f);
-            int p = 1 + f % 3;
-            LibraryShelves *lib = library_shelves(p);
-            if (r->owner != 0 || r->genre < 1 || r->genre > 10 || r->genre == GENRE_LIVE ||
-                lib->count[r->genre] >= SHELF_SLOTS)
-                continue;
-            r->owner = (u8)p;
-            lib->items[r->genre][lib->count[r->genre]++] = (i16)f;
-        }
+        day_stock_give_films();
         for (int c = 1; c <= CONTRACT_COUNT; ++c)
             if (ad_contract(c)->level == 1 && ad_contract(c)->state == 0) {
                 ad_contract(c)->state = 1;
