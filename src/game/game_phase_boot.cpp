@@ -25,6 +25,7 @@
 #include "runtime/util.h"
 #include "rooms/dlg_new_game.h"
 #include "runtime/ui_status.h"
+#include "sim/day_monitor.h"
 #include "sim/day.h"
 #include "sim/records.h"
 #include "sim/save_game.h"
@@ -162,7 +163,7 @@ void reset_view_state()
 
 void make_kept_bitmaps()
 {
-    seg_set_u32(BROADCAST_BITMAP, gfx_new_bitmap(120, 100));
+    seg_set_u32(FAMILY_ARENA, gfx_new_bitmap(120, 100));
     seg_set_u32(UI_STATUS_BITMAP, gfx_new_bitmap(48, 11));
     seg_set_u32(UI_STATUS_BACKGROUND, gfx_new_bitmap(48, 11));
     seg_set_u32(PANEL_WINDOW_BITMAP, gfx_new_bitmap(104, 58));

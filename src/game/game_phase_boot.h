@@ -14,7 +14,6 @@ constexpr u32 PLAYER_COVERAGE_FIELD = 0x8B8A;  // u32: the player coverage block
 constexpr i16 RIVAL_MONEY_STARS_MAX = 10;
 
 // Kept bitmaps (u32 fields) not named by their users' headers.
-constexpr u32 BROADCAST_BITMAP = 0x8C30;       // 120x100
 constexpr u32 PANEL_WINDOW_BITMAP = 0x7BDC;    // 104x58
 
 // The number of leading '*' of the second argument (0..10): the rivals' starting money.

@@ -19,7 +19,6 @@ constexpr u32 BUILDING_VIEW_BITMAP = 0x8E6A;// u32: a 136x56 bitmap of the build
 constexpr u32 BUILDING_ROOF_SHEET = 0x00FC; // u32: sheet of cache slot 2 (resource 12)
 constexpr u32 BUILDING_SIDE_SHEET = 0x00F4; // u32: cache slot 0 by day, 1 by night
 constexpr u32 PAUSE_SAVED_SECONDS = 0x728E; // i32: the folded time when the pause began
-constexpr u32 HUMAN_PRESENT_SLOTS = 0x74C6; // i8 by player: the present carried
 
 constexpr int GAME_VAR_INFOBOX_REFRESH = 4;
 constexpr int GAME_VAR_INFOBOX_SHOWN = 41;

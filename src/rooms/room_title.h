@@ -1,9 +1,9 @@
 // The title room: who is human, the players' names, the difficulty, and the doors out of it:
 // a new game, the save/load room, or the end of the program.
 #pragma once
+#include "runtime/rand.h"  // RAND_GAME_SEED, which the new game sets
 #include "runtime/types.h"
 
-constexpr u32 RAND_GAME_SEED = 0x8E8C;  // i32: game_seconds_acc when the game began
 constexpr u32 VISIT_COUNTERS = 0x24D3;  // four bytes: the rivals' visit counters
 constexpr i32 START_MONEY = 200000;
 constexpr i32 RIVAL_MONEY = 300000;

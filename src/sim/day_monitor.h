@@ -10,7 +10,7 @@ constexpr i16 MONITOR_ADVERT_PICTURE = 237;
 constexpr i16 MONITOR_CHANNEL_PICTURE = 238;
 constexpr u32 FAMILY_PRESENCE = 0x05B0;       // u8[5]: 0 or 255
 constexpr u32 FAMILY_FIGURES = 0x830E;        // FamilyFigure[5]
-constexpr u32 FAMILY_ARENA = 0x8C30;          // u32: the scene's sheet arena
+constexpr u32 FAMILY_ARENA = 0x8C30;          // u32: the 120x100 block made at start-up, the scene's sheet arena
 constexpr u32 FAMILY_ARENA_FILL = 0x8C3A;     // u16: bytes of the arena in use
 constexpr int GAME_VAR_WATCHED_CHANNEL = 28;
 
