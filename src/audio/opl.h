@@ -8,7 +8,7 @@
 // output of such streams is the same sample for sample as with them; writes to 0x100 and above
 // are ignored and the rhythm-mode bit of 0xBD is stored but has no effect.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 enum : int {
     OPL_CHIP_RATE = 49716,     // samples per second, also the audio device's rate

@@ -1,8 +1,8 @@
 // Music routines that other modules call before the music issue lands: each logs its name once
 // and does what its callers need meanwhile.
 #include "audio/music.h"
-#include "runtime/stub.h"
-#include "runtime/types.h"
+#include "shell/stub.h"
+#include "shell/types.h"
 
 // The music option changed: no song plays yet, so nothing starts or stops.
 void music_resume(i16, i16) { QUENBO_STUB("music_resume"); }

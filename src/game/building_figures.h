@@ -1,7 +1,7 @@
 // The six walking figures of the building: players 1..3 in figures 0..2, walkers in 3..5, and
 // the route machine that walks them between doors, through doors and into the lift.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 BUILDING_FIGURES = 0x7B22;       // FigureRecord[6]
 constexpr u32 BUILDING_HUMAN_FIGURE = 0x7AF2;  // i16: the human's figure

@@ -1,7 +1,7 @@
 // The lift: one cabin in the shaft at screen x 153, its doors, its call queue, and the view
 // scroll that follows the human's figure (and its cabin while it rides).
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 LIFT_FLOOR = 0x8BBA;            // i16, 1 at start
 constexpr u32 LIFT_OFFSET = 0x0128;           // i16: px between cabin and floor; < 0 going up

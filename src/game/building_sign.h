@@ -2,7 +2,7 @@
 // sign of the door under the pointer, the message line, the status-panel boxes, the start
 // crowd and the marker of the day's building event.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr int GAME_VAR_MESSAGE_PLAYER = 40;   // player named in texts 298 and 302
 constexpr int GAME_VAR_START_CROWD = 51;      // 1 = the crowd of the start sequence

@@ -4,7 +4,7 @@
 // The image, roof and side-sheet slots are the room manager's (game/room_manager.h).
 #pragma once
 #include "game/room_manager.h"
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 BUILDING_SHEET_OBJECTS = 0x8C36;   // u32: doors, objects, lift shaft (resource 6)
 constexpr u32 BUILDING_SHEET_PIECES = 0x7B12;    // u32: lift frame, plate, icons, street (11)

@@ -1,7 +1,7 @@
 // The walking figures in the building view: their movement along the floor, the frames of
 // walking, boarding, alighting and waiting, and the states drawn in the last step.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // What was drawn for one figure in the last step, for the in-between frames.
 struct FigureDrawState {

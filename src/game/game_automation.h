@@ -1,7 +1,7 @@
 // Test automation of the main loop: QUENBO_LOAD and QUENBO_NEWGAME on the title screen,
 // QUENBO_ROOM and QUENBO_PROG once a game runs.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // On the title: loads the QUENBO_LOAD slot, or presses the start button for QUENBO_NEWGAME.
 void game_automation_title();

@@ -2,7 +2,7 @@
 // pumps one frame and then enters the room whose door the human has reached or handles the
 // pending input event once, however many passes it lasts.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr i16 LIFT_PANEL_SECONDS = 900;  // the lift panel closes itself after 15 game minutes
 

@@ -1,6 +1,6 @@
 // The game's own entry: start-up order and main loop, and the game phase that the loop advances.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 GAME_PHASE = 0x7C58;  // i16
 constexpr i16 GAME_PHASE_START = 0;

@@ -2,7 +2,7 @@
 // declared here until their modules' own headers hold them; each is a forwarding stub in its
 // subsystem's stubs.cpp until then. A declaration moves out of here when its header lands.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Game flow: intro, scenery, signs and the rental plan.
 void intro_play();

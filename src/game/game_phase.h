@@ -1,7 +1,7 @@
 // The game phase (start, title, starting, running) that every pass of the main loop advances,
 // and the exchange with the native menu that opens every pass.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // The phase work of one pass, with the test automation of the title and running phases.
 void game_phase_step();

@@ -2,7 +2,7 @@
 // tables of the world and the new-game state, the intro and the status panel, in their order.
 #pragma once
 #include "runtime/gfx_draw.h"
-#include "runtime/types.h"
+#include "shell/types.h"
 #include "runtime/ui_status.h"
 
 constexpr u32 RES_TEXT_BLOCK_BYTES = 6800;   // the buffer resource 208 is read into

@@ -4,7 +4,7 @@
 // right button) first closes what the room has open and only then runs its leave actions.
 #pragma once
 #include "rooms/room_office.h"  // ROOM_OFFICE, ROOM_STATION_MAP, ROOM_SAVE_LOAD
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 ROOM_CURRENT = 0x836C;    // i16: 0 building, 1..65 rooms, negative popups
 constexpr u32 ROOM_SUBSTATE = 0x8B84;   // u16: 0 = the room's base view

@@ -2,7 +2,7 @@
 // screens need, its fixed contents and its starting sub-state, built after the room manager has
 // freed the previous room's blocks. The reveal that shows it is the room manager's.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 ROOM_BACKGROUND_SHEET = 0x8E5E;  // u32: the background sheet while it is drawn
 constexpr int GAME_VAR_STUDIO_SHOWN = 12;       // studio record 1..12 of the studio entered

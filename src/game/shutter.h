@@ -1,6 +1,6 @@
 // The status-panel window and its shutter.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // One simulation step of the shutter.
 void shutter_step();

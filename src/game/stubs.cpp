@@ -3,8 +3,8 @@
 #include "game/room_anim.h"
 #include "game/shutter.h"
 #include "rooms/infobox.h"
-#include "runtime/stub.h"
-#include "runtime/types.h"
+#include "shell/stub.h"
+#include "shell/types.h"
 
 // The building view's status-panel boxes: the panel keeps what it shows.
 void infobox_draw_programme_panel() { QUENBO_STUB("infobox_draw_programme_panel"); }

@@ -1,7 +1,7 @@
 // Timed reveals of a finished picture: every screen change copies the new picture to the screen
 // piece by piece over a time proportional to its width, waiting one host frame between pieces.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr i16 REVEAL_FROM_EDGES = 1;   // any other mode grows from the centre (callers use 2)
 constexpr i16 REVEAL_FROM_CENTRE = 2;

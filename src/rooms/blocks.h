@@ -1,6 +1,6 @@
 // The falling-blocks game on the office computer.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // One step of the game: fall 1 moves the piece down, 0 applies the pending move.
 void blocks_step(i16 fall);

@@ -1,6 +1,6 @@
 // The planner's statistics pages: the chart of viewers or image and the balance sheet.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Height in pixels of a bar of value v at scale d (millions per 15 px); 0 for scale 0.
 i16 dlg_chart_bar_height(i32 v, i16 d);

@@ -1,7 +1,7 @@
 // The start-up language box: the two labels of the language-choice table in a framed box drawn
 // straight onto the screen over a saved copy of it.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 DLG_LANGUAGE_SAVED = 0x8FE4;  // u32: the saved 160x40 screen area at (80, 80)
 

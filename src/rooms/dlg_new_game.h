@@ -1,7 +1,7 @@
 // The title room's set-up screen (players, names, difficulty and the three buttons) and the
 // player lamps of the status panel.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr int GAME_VAR_DIFFICULTY = 103;  // 1..3
 

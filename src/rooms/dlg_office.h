@@ -1,7 +1,7 @@
 // Dialogs of the office and the planner: the pinned notice, the archive's genre menu, the
 // options panel with its switch strip, and the queue of important messages.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 GENRE_MENU_SLOT = 0x8FC0;    // i16: popup slot of the open genre menu
 constexpr u32 GENRE_MENU_STATES = 0x8FC2;  // i16 at + 2g, g = 1..11: icon state 0..5

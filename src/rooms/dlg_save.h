@@ -1,7 +1,7 @@
 // The boxes of the save/load room (disk prompt, missing-save question, save-or-load choice, the
 // slot list) and the disk prompt that the resource reader shows outside any room.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 DLG_DISK_PROMPT_SAVED = 0x8FE0;  // u32: the saved 160x40 screen area at (80, 40)
 

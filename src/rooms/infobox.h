@@ -1,7 +1,7 @@
 // Hover information: the hit test of the information cards and the building view's boxes in the
 // status panel.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // The building view's programme panel: rebuilt when the cards ask for it, put at (64, 48).
 void infobox_draw_programme_panel();

@@ -3,7 +3,7 @@
 // player buttons, pause) and last to the current room's click handler. The pause is a room of its
 // own that keeps the game clock where it stood. The room keys are in rooms/room_keys.h.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // The click code, the human's record and the kept pause time are the room manager's words
 // (game/room_manager.h): ROOM_CLICK_CODE, ROOM_PLAYER_RECORD, PAUSE_SAVED_SECONDS.

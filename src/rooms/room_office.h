@@ -1,7 +1,7 @@
 // A player's office (room 1): the doors to the transmitter map, the planner and, in the own
 // office, the save room; the owner's pinned notice; the computer's falling-blocks screen.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr i16 ROOM_OFFICE = 1;
 constexpr i16 ROOM_STATION_MAP = 25;

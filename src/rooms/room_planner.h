@@ -2,7 +2,7 @@
 // which slots the human may still change, the carried programme or contract, the delete tool,
 // the statistics views and the options panel with its switches and game speeds.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 
 // room_substate values of the planner.

@@ -1,7 +1,7 @@
 // The save/load room: the missing-name-file question, the save-or-load choice, the ten slots of
 // saved games (files 210..219) with their names (file 209), and loading a game into play.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 SAVE_SLOT_NAMES = 0x8B92;  // u32[10]: handles of the 41-byte slot-name buffers
 constexpr int SAVE_SLOT_COUNT = 10;

@@ -2,7 +2,7 @@
 // a new game, the save/load room, or the end of the program.
 #pragma once
 #include "runtime/rand.h"  // RAND_GAME_SEED, which the new game sets
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 VISIT_COUNTERS = 0x24D3;  // four bytes: the rivals' visit counters
 constexpr i32 START_MONEY = 200000;

@@ -4,8 +4,8 @@
 #include "game/room_manager.h"
 #include "rooms/room_dispatch.h"
 #include "runtime/seg.h"
-#include "runtime/stub.h"
-#include "runtime/types.h"
+#include "shell/stub.h"
+#include "shell/types.h"
 
 void room_building_click() { QUENBO_STUB("room_building_click"); }
 void room_news_click() { QUENBO_STUB("room_news_click"); }

@@ -2,7 +2,7 @@
 // background under each open box on a stack of popup slots so that boxes nest and a close
 // restores the picture below exactly.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Dialog modes, the first argument of ui_window_box and of every dlg_ routine.
 constexpr i16 DLG_OPEN = 0;

@@ -3,7 +3,7 @@
 // it (clock_stop/clock_restart), data reads suspend it (clock_suspend/clock_resume), room changes
 // freeze it (clock_freeze/clock_unfreeze).
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 CLOCK_FRAME_TICK = 0x6121;     // u16: tick of the last simulation step
 constexpr u32 GAME_SECONDS_ACC = 0x6123;     // i32: folded time in 1/50 game seconds

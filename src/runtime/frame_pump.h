@@ -1,6 +1,6 @@
 // The frame pump that every waiting loop runs once per pass, and the present of the room view.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 GFX_PRESENT_LAST_SCROLL = 0x0D26;  // i16: building view scroll at the last present
 constexpr u32 BLOCKS_STEP_COUNTER = 0x0D24;      // i16: passes since the last falling step

@@ -2,7 +2,7 @@
 // 8-bit palette indices whose width is counted in 8-pixel cells; colour 0 is transparent for the
 // transparent copies. Images are arena blocks named by handles; so are their pixel addresses.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // A picture with pixels of its own: the header, then width8 x 8 x rows bytes (pixels = block + 8).
 struct BitmapBlock {

@@ -3,7 +3,7 @@
 // Colour 0 is transparent for the transparent copies. Positions in cells are x8 = x / 8; row
 // offsets wrap at 64 KB as the game's do, and no copy reaches outside its images.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 GFX_CLIP = 0x0386;  // ClipWindow
 

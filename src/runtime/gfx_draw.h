@@ -3,7 +3,7 @@
 // caps, the border of the room view, and save-under overlays that move a sprite over the room
 // view while keeping the background beneath it.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 GFX_ROOM_VIEW = 0x8E62;         // u32: the 320x120 BitmapBlock that rooms draw into
 constexpr i16 GFX_ROOM_VIEW_WIDTH = 320;

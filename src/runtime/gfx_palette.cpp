@@ -3,7 +3,7 @@
 
 #include "runtime/mem.h"
 #include "runtime/res.h"
-#include "runtime/stub.h"
+#include "shell/stub.h"
 #include "shell/host_clock.h"
 #include "shell/host_video.h"
 

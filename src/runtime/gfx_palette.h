@@ -1,7 +1,7 @@
 // The game palette and the thin adapters to the shell's screen services: clearing, the retrace
 // wait, present control and the smooth-scroll overlays of the building view.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr i32 RES_PALETTE = 1;          // the game palette, set after the game data is loaded
 constexpr i32 RES_START_PALETTE = 299;  // set before the intro

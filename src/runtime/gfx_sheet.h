@@ -2,7 +2,7 @@
 // padded to whole cells, loading through the resource reader or the sheet cache, the walking-
 // figure banks, and run-length frames unpacked into bitmaps.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr i32 RES_FIGURE_BANK_1 = 17;  // banks 0..5 of the figure sheet: resources 17..24
 

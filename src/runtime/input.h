@@ -1,7 +1,7 @@
 // Game input: PC key strokes through the two key maps into game key codes, mouse motion and
 // buttons into the pending pointer motion, and one input event per poll (select or cancel).
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Game key codes; 25..28, 36 and 37 are never produced.
 constexpr i16 KEY_F1 = 0;         // ..KEY_F10 = 9

@@ -2,7 +2,7 @@
 // tests, the visibility counter and shape stack, and the cursor provider that hands the shell the
 // pointer picture (arrow, hand, busy sign, or the image being carried) at every present.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 INPUT_POINTER_X = 0x7BD6;          // i16, screen pixels
 constexpr u32 INPUT_POINTER_Y = 0x7BD8;

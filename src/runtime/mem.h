@@ -3,7 +3,7 @@
 // start at MEM_HANDLE_BASE, a range that money, prices and counts never reach, so the language
 // switch can find text handles by value. Every block is followed by 16 zero spare bytes.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 #include <cstring>
 
 constexpr u32 MEM_HANDLE_BASE = 0xA0000000u;

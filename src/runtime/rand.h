@@ -1,7 +1,7 @@
 // All chance in the game: a linear congruential generator reseeded on every rand_range call from
 // the call site's salt, the game's seed, the timer tick and a repeat count.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 RAND_GAME_SEED = 0x8E8C;  // 4 bytes: game_seconds_acc when the game was started
 

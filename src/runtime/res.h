@@ -1,7 +1,7 @@
 // Resources by number: 0..599 from the directories of the two data files (file 1 first),
 // 209..219 the save files "%03d.HES" in the save folder.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 #include <cstdio>
 
 constexpr int RES_DIR_ENTRIES = 600;

@@ -2,7 +2,7 @@
 // news chains, word lists and events) from their resources, the fix-ups after loading, and the
 // record-text heap that holds the contract texts and news words of the current language.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 RES_TEXT_HEAP = 0x8AA8;      // u32: block of every record text, 0 before the first load
 constexpr u32 RES_TEXT_BLOCK = 0x8F90;     // u32: the text resource being split

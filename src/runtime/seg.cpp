@@ -1,6 +1,10 @@
 #include "runtime/seg.h"
 
+#include "shell/host_diag.h"
+
 u8 seg_image[SEG_IMAGE_SIZE];
+
+void seg_register_with_host() { host_diag_set_image(seg_image); }
 
 void seg_reset()
 {

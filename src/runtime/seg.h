@@ -2,12 +2,14 @@
 // little-endian and packed. Saved games, the new-game state and resource 208 store regions of it,
 // so offsets and widths are binding. 4-byte address fields hold arena handles (see mem.h).
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 #include <cstring>
 
 constexpr u32 SEG_IMAGE_SIZE = 65536;
 extern u8 seg_image[SEG_IMAGE_SIZE];
 
+// Hands the image to the shell's developer diagnostics (before they start).
+void seg_register_with_host();
 // Clears the whole image and copies its initial blocks and strings in.
 void seg_reset();
 // Copies the 57 initial blocks, then the 123 initial strings, into the image.

@@ -1,7 +1,7 @@
 // Offsets of the tables that the image receives as initial contents, the click-area record, and
 // the list of initial blocks and strings (for code and tests that need to know what is preset).
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Tables of the initial image, by owner.
 constexpr u32 TREND_TABLE = 0x0094;              // five {i16 genre, i16 factor in tenths}

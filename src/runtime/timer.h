@@ -2,7 +2,7 @@
 // shell's millisecond clock and multiplied by QUENBO_SPEED. Every busy wait reads time through
 // timer_read_idle, which keeps the window alive and sleeps while the tick stands.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 TIMER_PIT_HZ = 1193182;
 constexpr u32 TIMER_PIT_DIVISOR = 23860;

@@ -2,7 +2,7 @@
 // series and screenplays a room shows, and the news texts, read from the language's string
 // tables into small slot arrays of the image; and the cast names of the production shopping list.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 TXT_FILM_CACHE = 0x63C5;     // FilmTextSlot[TXT_FILM_SLOTS]
 constexpr u32 TXT_SERIES_CACHE = 0x65AF;   // SeriesTextSlot[TXT_SERIES_SLOTS]

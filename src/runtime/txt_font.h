@@ -2,7 +2,7 @@
 // at '~', blanks and hyphens, and drawing them into any image. A text is measured with one set
 // of widths (for centring and fitting) and drawn with another (a blank draws 3 but measures 4).
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 TXT_FONT_SHEET = 0x8366;  // u32: SpriteSheet of the main font, glyph g = entry g
 constexpr u32 TXT_ALT_FONT = 0x8B86;    // i16: 1 = the alternative font in room slot DS:0x0108

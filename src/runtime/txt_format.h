@@ -4,7 +4,7 @@
 // letter: d (16-bit), z (8-bit), l (32-bit), s (string), v (one raw byte), f (bar gauge).
 // Without a flag the pad character is NUL, which ends the text where it stands.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 #include <type_traits>
 

@@ -2,7 +2,7 @@
 // the start-up choice of that language, and the switch to the other one while the game runs,
 // which re-points every text address the game stored in the image.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 GAME_LANGUAGE = 0x055C;    // i16: LANG_GERMAN, LANG_ENGLISH, -1 while not chosen
 constexpr u32 TXT_TABLE = 0x8370;        // u32[TXT_COUNT]: handle of text n in entry n

@@ -1,7 +1,7 @@
 // Popup windows that keep the room view under them, text boxes composed off screen, and the
 // warning, message and yes/no boxes that lie over the room view.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Five parallel slot arrays; slot 0 holds the text box being built, 1..4 popups and boxes.
 constexpr int UI_POPUP_SLOTS = 5;

@@ -1,7 +1,7 @@
 // The status panel below the room view: its three status lines (money, viewers, clock), the
 // panel picture and its reveal, and the sweetheart's affection bar.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 UI_STATUS_BITMAP = 0x8E88;      // u32: 48x11 BitmapBlock a line is composed in
 constexpr u32 UI_STATUS_BACKGROUND = 0x8E66;  // u32: 48x11 piece of the panel under every line

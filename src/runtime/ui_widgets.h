@@ -1,7 +1,7 @@
 // Widgets the rooms share: framed panels of 2-px rows, the carry-case panel that shows what the
 // player holds, the image carried on the pointer, and the one-line text editor for names.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 UI_BAG_PANEL_POPUP = 0x8FB4;  // i16: popup slot of the open carry-case panel
 

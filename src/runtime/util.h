@@ -1,7 +1,7 @@
 // Small routines every game module uses: number to text, text length and to number, minimum and
 // maximum, bits of a 16-bit word, and the process's exit-handler list and exit.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Digits of `value` in `radix` (2..36, characters 0-9 and a-z), most significant first,
 // NUL-terminated in `dst`; returns dst. Only radix 10 is signed ('-' before a negative value);

@@ -1,4 +1,3 @@
-#include "runtime/seg.h"
 #include "shell/host_diag.h"
 #include "shell/host_platform.h"
 
@@ -6,6 +5,12 @@
 
 pthread_t host_main_thread;
 HostWatch host_watch = {nullptr, 0};
+
+namespace {
+u8 *diag_image = nullptr;  // the data-segment image, registered by the runtime
+}
+
+void host_diag_set_image(u8 *base) { diag_image = base; }
 
 HostWatch host_parse_watch(const char *text)
 {
@@ -15,7 +20,7 @@ HostWatch host_parse_watch(const char *text)
     if (end && *end == ':')
         limit = std::strtol(end + 1, nullptr, 0);
     HostWatch w;
-    w.address = reinterpret_cast<u16 *>(seg_image + (offset & 0xFFFE));
+    w.address = diag_image ? reinterpret_cast<u16 *>(diag_image + (offset & 0xFFFE)) : nullptr;
     w.limit = (i16)limit;
     return w;
 }

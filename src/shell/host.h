@@ -2,7 +2,7 @@
 // the base folder and the executable's embedded data. The platform layer (window, events, clocks)
 // has its own headers beside this one; game code reaches the machine only through host_ functions.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Starts the platform: SDL, window, renderer, menu bar, full screen from the settings.
 // 0 on success, -1 when SDL or the video set-up fails (SDL_GetError tells why).

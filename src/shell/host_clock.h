@@ -1,7 +1,7 @@
 // Clocks and frame pacing: the game's time sources, the poll that keeps the window alive and
 // presents once per display refresh, and the two blocking waits built on it.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Period of the emulated 70.09 Hz display retrace.
 constexpr u64 RETRACE_PERIOD_US = 14268;

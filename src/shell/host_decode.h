@@ -2,7 +2,7 @@
 // and byte run-length frames. All three are pure: bytes in, bytes out, never a read or write
 // outside the buffers and bounds they are given.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // One decoded image: width x height palette bytes, row by row, inside the set's pixel block.
 struct ImageSetEntry {

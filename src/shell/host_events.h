@@ -1,7 +1,7 @@
 // Keys and mouse as the game reads them: PC key strokes from a 16-entry ring, mouse motion and two
 // button bits, and the pointer position in 320x200 screen pixels.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // High byte the set-1 make code (0 for none), low byte the ASCII code (0 for none).
 typedef u16 KeyStroke;

@@ -1,7 +1,7 @@
 // The game's language as the shell sees it: the user's UI language for the first start, the
 // language the menu bar shows, and the menu's one-shot request to switch (0 German, 1 English).
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // 1 when the user's UI language is German: the first non-empty of LANGUAGE (its first item),
 // LC_ALL, LC_MESSAGES, LANG; else 0.

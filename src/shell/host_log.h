@@ -1,6 +1,6 @@
 // Diagnostic lines on the standard error stream and the debug variables the game's start-up reads.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // One printf-style line and a newline to stderr in a single write, flushed.
 void host_log(const char *format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,7 +1,7 @@
 // The native menu's side of the game: the state the menu shows, and the one-shot requests of its
 // commands that the main loop takes once per pass.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Stores game state (1 no game running, 2 a game runs), speed, option bits (0 TV family,
 // 1 TV picture, 2 music) and the pause mark, refreshing the menu when any of them changed.

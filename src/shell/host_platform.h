@@ -1,6 +1,6 @@
 // Platform-layer services the start-up path calls (window, settings, mouse mode, diagnostics).
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 #include "shell/host_settings.h"
 
 // Window, renderer, textures and menu bar; 0 on success, -1 on failure.

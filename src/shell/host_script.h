@@ -2,7 +2,7 @@
 // variables. Game-level scripts answer the game's input calls; window-level scripts push SDL events
 // that pass through the event pump; screenshot scripts write BMP files.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Lists whose fired entries are kept as a 32-bit set hold at most this many entries.
 constexpr i32 HOST_SCRIPT_MAX_MARKED = 32;

@@ -1,7 +1,7 @@
 // The per-user save folder and the settings file settings.ini in it: one "key=value" line per
 // integer setting (fullscreen, language); other lines are kept as they are.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 HOST_PATH_MAX = 600;  // save folder and file paths, terminator included
 

@@ -2,7 +2,7 @@
 // sets host_palette; the shell converts, enlarges and shows the frame, with the game's pointer
 // drawn at sub-pixel position, and writes the two kinds of screenshot.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr i32 HOST_SCREEN_WIDTH = 320;
 constexpr i32 HOST_SCREEN_HEIGHT = 200;

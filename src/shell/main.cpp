@@ -20,6 +20,7 @@ int main(int argc, char **argv)
 {
     host_set_resources(host_embedded_resources, host_embedded_resource_count);
     host_install_crash_filter();
+    seg_register_with_host();
     host_start_diagnostics();
     seg_reset();
 

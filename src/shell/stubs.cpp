@@ -1,5 +1,5 @@
 // Shell routines that are not built yet.
-#include "runtime/stub.h"
+#include "shell/stub.h"
 #include "shell/host_diag.h"
 
 void host_start_stack_sampler(const char *) { QUENBO_STUB("host_start_stack_sampler"); }

@@ -1,6 +1,6 @@
 // The archive's screens and titles that other rooms show.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // The shelf list popup of shelf game_vars[2] of the player at cells (x, y): mode 0 opens, 1 closes.
 void archive_draw_shelf_popup(i16 x, i16 y, i16 mode, i16 player);

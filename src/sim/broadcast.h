@@ -3,7 +3,7 @@
 // block also applies trends, genre demand, the special films, the ranking and the image
 // changes; the advert block airs each player's spot and pays completed contracts.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 RANKING_WORK = 0x8F94;  // i16[11]: [1..3] deltas, [5..7] shares, [8..10] order
 constexpr int BLOCK_NEWS = 1;

@@ -1,7 +1,7 @@
 // Shared helpers of the broadcast engine's files: the per-player values of the current hour.
 #pragma once
 #include "runtime/seg.h"
-#include "runtime/types.h"
+#include "shell/types.h"
 #include "sim/records.h"
 
 inline bool broadcast_active(int p) { return player_record(p)->out_of_game == 0; }

@@ -3,7 +3,7 @@
 // rules, the end-of-day walk, the hour slots every rule uses, and the automatic planning and day
 // log used in testing.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 CLOCK_SHOWN_MINUTE = 0x059A;     // i16: minute last written to the status clock
 constexpr u32 CLOCK_REFRESHED_MINUTE = 0x059C; // i16: minute whose room refreshes last ran

@@ -11,7 +11,7 @@
 #include "runtime/ui_popup.h"
 #include "runtime/ui_status.h"
 #include "runtime/ui_widgets.h"
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Notice board: rebuilds the board's signs from the building.
 void room_board_rebuild();

@@ -1,7 +1,7 @@
 // The office monitor picture of the status panel and the TV-family scene beside it, both chosen
 // from the watched channel's and the human's programme of the hour.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 #include "runtime/ui_status.h"
 
 constexpr i16 MONITOR_TEST_PICTURE = 220;

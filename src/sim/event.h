@@ -1,6 +1,6 @@
 // Building events and the award: the rules the day cycle and the broadcast engine call.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // The award's daily step; returns the phase of the award cycle (1 = its collecting day).
 i16 award_daily_jury();

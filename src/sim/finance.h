@@ -2,7 +2,7 @@
 // daily rollover of the audience histories and the running costs, the signed-contract lists,
 // the human's message log, and the game's flag bits.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr int GAME_VAR_FLAGS = 96;  // word of game_flag bits
 constexpr i16 TEXT_NOT_ENOUGH_MONEY = 59;

@@ -2,7 +2,7 @@
 // recurring ones, the sweetheart's cultural programme, the recovery of topicality, and the
 // image balance with the choice of the player to be dismissed.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr int GAME_VAR_NOTICE_BASE = 58;      // game_vars[58 + p]: player p's office notice
 constexpr int GAME_VAR_EMPTY_PROGRAMMES = 30;

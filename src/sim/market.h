@@ -1,7 +1,7 @@
 // Film market, auction, advertising and screenplay agencies: the rules the day cycle, the
 // broadcast engine and the money rules call.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Daily work of the auction.
 void auction_daily();

@@ -1,6 +1,6 @@
 // News agency and news studio: the rules the day cycle and the broadcast engine call.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Ages the news items and topics (the two limits of an hour or a day).
 void news_age(i16 a, i16 b);

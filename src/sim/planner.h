@@ -4,7 +4,7 @@
 // rivals plan through the same rules. The daily shift and the still-scheduled flags are the day
 // cycle's (sim/schedule.h).
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr i16 TEXT_SLOT_OVER = 45;         // "This slot is over!"
 constexpr i16 TEXT_SLOT_ON_AIR = 46;       // "This slot is currently being shown!"

@@ -7,7 +7,7 @@
 #include "game/building_figures.h"
 #include "runtime/clock.h"
 #include "runtime/seg_init_data.h"
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Record counts; every array also has an entry 0 that no rule uses.
 constexpr int FILM_COUNT = 200;

@@ -5,7 +5,7 @@
 // these regions byte for byte), so every layout is packed and checked at compile time.
 // Included by sim/records.h; use that header.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Programme numbers: a film 1..999 (films 1..200 exist) or 1000 + a series 1..50; in a schedule
 // cell 9999 continues the programme of the cell above and 0 is empty.

@@ -1,6 +1,6 @@
 // The computer rivals: the rules the day cycle, the broadcast engine and the money rules call.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // A rival's budget pots: RivalBudget of player p at RIVAL_BUDGETS + 60p, pot k an i32 at + 4k.
 constexpr u32 RIVAL_BUDGETS = 0x6E09;

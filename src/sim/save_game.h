@@ -3,7 +3,7 @@
 // kept. A save replaces the slot only once the whole stream is written; a load that does not
 // hold exactly one stream of consistent counts, numbers and rates changes nothing.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 SAVE_STREAM_MODE = 0x8FB0;     // i16: SAVE_MODE_LOAD, SAVE_MODE_STORE, else idle
 constexpr u32 SAVE_STREAM_BUFFER = 0x8FAA;   // u32: handle of the stream buffer

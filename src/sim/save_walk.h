@@ -4,7 +4,7 @@
 // from the image and the record arrays and reads one back into them. Files and buffers are the
 // caller's; this module only lays the bytes out.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 SAVE_STREAM_SIZE = 37605;
 constexpr u32 SAVE_FILM_CHUNK = 18;

@@ -1,7 +1,7 @@
 // Programme planner rules the day needs: the programme covering a slot, the daily shift of
 // tomorrow's plan into today, and the still-scheduled flag of films and series.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 constexpr u32 SCHEDULE_DAY_BYTE = 0x71D0;   // cleared at every day start; no rule reads it
 constexpr int GAME_VAR_PLANNER_DAY = 36;    // cleared by the daily shift

@@ -1,6 +1,6 @@
 // Studio production and studio rental: the rules the day cycle and the broadcast engine call.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Hourly: productions that are due end.
 void studio_hourly_jobs();

@@ -6,6 +6,7 @@
 
 TEST(Diagnostics, watch_text_gives_an_even_image_word_and_a_limit)
 {
+    seg_register_with_host();
     struct Case {
         const char *text;
         u32 offset;

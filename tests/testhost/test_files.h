@@ -1,7 +1,7 @@
 // Small file helpers for tests: a data file built from resources, whole-file reads and writes.
 #pragma once
 #include "runtime/res.h"
-#include "runtime/types.h"
+#include "shell/types.h"
 
 #include <fstream>
 #include <iterator>

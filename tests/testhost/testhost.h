@@ -3,7 +3,7 @@
 // come from what the test queues; presents are counted and ask the pointer callback like the real
 // presenter.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Clock 0, no keys, no motion, buttons up, presents 0, presents allowed, sleeps take time.
 void testhost_reset();

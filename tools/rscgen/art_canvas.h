@@ -2,7 +2,7 @@
 // transparent in the game), flat shapes, and a built-in 5x7 label font for naming objects.
 #pragma once
 #include "enc_image_set.h"
-#include "runtime/types.h"
+#include "shell/types.h"
 #include <string>
 #include <vector>
 

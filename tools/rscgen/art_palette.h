@@ -3,7 +3,7 @@
 // never drawn (the intro's RLE frames cannot paint it), so art_rgb skips it.
 #pragma once
 #include "enc_palette.h"
-#include "runtime/types.h"
+#include "shell/types.h"
 #include <vector>
 
 enum ArtColour : u8 {

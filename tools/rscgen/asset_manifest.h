@@ -2,7 +2,7 @@
 // the data file that carries it, the least number of entries the game's code refers to, and its
 // fixed sizes. The generator's check and the game's tests read the same table.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 enum AssetFormat : u8 {
     ASSET_RECORDS,       // fixed-size records or tables: raw size within min_bytes..max_bytes

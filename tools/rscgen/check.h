@@ -2,7 +2,7 @@
 // lookup and decoders and asserts the constraints the game relies on, one pass over the shared
 // manifest. Resources of the manifest that are not written yet are listed as absent, not failed.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 #include <cstdio>
 #include <string>
 #include <vector>

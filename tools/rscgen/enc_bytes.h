@@ -1,7 +1,7 @@
 // Byte-level helpers of the encoders: little- and big-endian stores into resource bodies and
 // fixed-size record blobs. A store outside the blob is a generator fault and stops the program.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 #include <string>
 #include <vector>
 

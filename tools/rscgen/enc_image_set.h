@@ -3,7 +3,7 @@
 // pixels of all images. The first leaf of every tree is the escape: from a context tree to the
 // main tree, from the main tree to 8 raw bits.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 #include <vector>
 
 // One picture: width x height palette indices, row by row; colour 0 is transparent.

@@ -2,7 +2,7 @@
 // u16 unpacked, u16 packed (code bytes), the bytes 00 08 09 00, then the codes, most significant
 // bit first. Codes start 9 bits wide, 257 widens by one bit, 256 clears the dictionary.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 #include <vector>
 
 // Dictionary size used by enc_lzw: codes stay below 4,096, so no code is wider than 12 bits.

@@ -1,6 +1,6 @@
 // Palette resources: u16 count, then count colours of three 6-bit components (0..63).
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 #include <vector>
 
 struct PaletteColour {

@@ -3,7 +3,7 @@
 // 'd' skips), 'd' (0x64) skips one pixel, any other byte is one literal pixel. Pixel values
 // 0x62 and 0x63 therefore go out as runs, and 0x64 cannot be painted at all.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 #include <vector>
 
 // Window of the intro animations: 208 x 144 pixels, every frame covers all of it.

@@ -3,7 +3,7 @@
 // is 2 x (count + 1). String tables fill each entry with strings {byte length, bytes}; news
 // texts hold the raw bytes.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 #include <string>
 #include <vector>
 

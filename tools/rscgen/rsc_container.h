@@ -2,7 +2,7 @@
 // that collects every content module's resources and writes both data files.
 #pragma once
 #include "rscgen.h"
-#include "runtime/types.h"
+#include "shell/types.h"
 #include <string>
 #include <vector>
 

@@ -2,7 +2,7 @@
 // readable sources. Content modules append finished resource bodies; the writer lays out the two
 // files with their 600-entry directories and wraps them in the embedded containers.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 #include <string>
 #include <vector>
 

@@ -2,7 +2,7 @@
 // stream, and a play-through on the FM synthesiser with the driver's tick timing, so the data
 // check and the tests can tell that a song loads, ends its streams and actually sounds.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 #include <string>
 #include <vector>
 

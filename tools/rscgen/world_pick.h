@@ -1,7 +1,7 @@
 // Deterministic variety for the world tables: the same record number and salt always give the
 // same value, so the generated data never changes between runs.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 inline u32 world_mix(u32 n, u32 salt)
 {
