@@ -5,7 +5,7 @@
 #include "runtime/clock.h"
 #include "runtime/mem.h"
 #include "runtime/res.h"
-#include "runtime/res_game_data.h"
+#include "sim/res_game_data.h"
 #include "runtime/seg.h"
 #include "runtime/timer.h"
 #include "runtime/txt_table.h"

@@ -10,7 +10,7 @@
 #include "runtime/clock.h"
 #include "runtime/input_pointer.h"
 #include "runtime/seg.h"
-#include "runtime/ui_status.h"
+#include "ui/ui_status.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include "runtime/gfx_draw.h"
 #include "shell/types.h"
-#include "runtime/ui_status.h"
+#include "ui/ui_status.h"
 
 constexpr u32 RES_TEXT_BLOCK_BYTES = 6800;   // the buffer resource 208 is read into
 constexpr i32 RES_INITIAL_TABLES = 208;

@@ -11,8 +11,8 @@
 #include "runtime/seg_init_data.h"
 #include "runtime/txt_font.h"
 #include "runtime/txt_table.h"
-#include "runtime/ui_status.h"
-#include "runtime/ui_widgets.h"
+#include "ui/ui_status.h"
+#include "ui/ui_widgets.h"
 #include "sim/records.h"
 
 namespace {

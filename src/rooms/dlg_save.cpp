@@ -3,7 +3,7 @@
 
 #include "game/room_manager.h"
 #include "rooms/room_save_load.h"
-#include "runtime/frame_pump.h"
+#include "game/frame_pump.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
@@ -11,7 +11,7 @@
 #include "runtime/seg.h"
 #include "runtime/txt_font.h"
 #include "runtime/txt_table.h"
-#include "rooms/ui_window.h"
+#include "ui/ui_window.h"
 
 namespace {
 

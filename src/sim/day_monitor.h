@@ -2,7 +2,7 @@
 // from the watched channel's and the human's programme of the hour.
 #pragma once
 #include "shell/types.h"
-#include "runtime/ui_status.h"
+#include "ui/ui_status.h"
 
 constexpr i16 MONITOR_TEST_PICTURE = 220;
 constexpr i16 MONITOR_NEWS_PICTURE = 236;

@@ -4,7 +4,7 @@
 
 #include "game/building_figures.h"
 #include "game/building_lift.h"
-#include "runtime/frame_pump.h"
+#include "game/frame_pump.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_sheet.h"

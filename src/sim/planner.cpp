@@ -5,8 +5,8 @@
 #include "runtime/seg.h"
 #include "sim/day.h"
 #include "runtime/gfx_draw.h"
-#include "runtime/ui_popup.h"
-#include "runtime/ui_widgets.h"
+#include "ui/ui_popup.h"
+#include "ui/ui_widgets.h"
 #include "sim/records.h"
 #include "sim/schedule.h"
 

@@ -14,8 +14,8 @@
 #include "runtime/txt_table.h"
 #include "sim/day.h"
 #include "runtime/gfx_draw.h"
-#include "runtime/ui_popup.h"
-#include "runtime/ui_widgets.h"
+#include "ui/ui_popup.h"
+#include "ui/ui_widgets.h"
 #include "sim/records.h"
 
 constexpr i16 POPUP_PLAIN = 3;

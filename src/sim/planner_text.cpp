@@ -3,7 +3,7 @@
 #include "sim/planner.h"
 
 #include "runtime/mem.h"
-#include "runtime/txt_cache.h"
+#include "sim/txt_cache.h"
 #include "runtime/txt_format.h"
 #include "sim/records.h"
 

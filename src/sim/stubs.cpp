@@ -58,7 +58,7 @@ void family_draw_figure(i16) { QUENBO_STUB("family_draw_figure"); }
 
 // Archive screens and titles the planner shows: no shelf list is drawn; the titles are the
 // cached ones (empty when not cached) in new texts.
-#include "runtime/txt_cache.h"
+#include "sim/txt_cache.h"
 #include "runtime/txt_format.h"
 #include "sim/archive.h"
 #include "sim/records.h"

@@ -15,7 +15,7 @@
 #include "runtime/input.h"
 #include "runtime/input_pointer.h"
 #include "runtime/txt_font.h"
-#include "runtime/ui_status.h"
+#include "ui/ui_status.h"
 
 #include <cstdlib>
 #include <cstring>

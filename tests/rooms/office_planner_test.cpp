@@ -9,7 +9,7 @@
 #include "rooms/room_office.h"
 #include "rooms/room_planner.h"
 #include "runtime/input_pointer.h"
-#include "runtime/ui_widgets.h"
+#include "ui/ui_widgets.h"
 #include "shell/host_clock.h"
 
 namespace {

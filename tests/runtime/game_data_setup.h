@@ -4,7 +4,7 @@
 #pragma once
 #include "runtime/mem.h"
 #include "runtime/res.h"
-#include "runtime/res_game_data.h"
+#include "sim/res_game_data.h"
 #include "runtime/seg.h"
 #include "runtime/txt_table.h"
 #include "sim/records.h"

@@ -1,6 +1,6 @@
 // Tile frames, bands, the room-view grab and save-under overlays on the fixture scene, whose
 // pieces are solid colours naming them, so every pixel tells which piece covered it.
-#include "runtime/ui_fixture.h"
+#include "ui/ui_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // lines, balanced images after every programme block, the daily shift of the plan, the balance
 // identity of the human's statistics, and that the same start gives the same ten days.
 #include "game/game_phase_boot.h"
-#include "runtime/res_game_data.h"
+#include "sim/res_game_data.h"
 #include "runtime/txt_table.h"
 #include "sim/save_walk.h"
 #include "sim/schedule.h"

@@ -2,8 +2,8 @@
 // millions formatting, the panel picture and the affection bar.
 #include "game/building_model.h"
 #include "runtime/clock.h"
-#include "runtime/ui_fixture.h"
-#include "runtime/ui_status.h"
+#include "ui/ui_fixture.h"
+#include "ui/ui_status.h"
 #include "sim/records.h"
 
 #include <gtest/gtest.h>

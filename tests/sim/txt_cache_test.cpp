@@ -3,7 +3,7 @@
 #include "game/room_manager.h"
 #include "runtime/clock.h"
 #include "runtime/game_data_setup.h"
-#include "runtime/txt_cache.h"
+#include "sim/txt_cache.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The timed reveal of screen changes.
-#include "game/transition.h"
+#include "runtime/gfx_reveal.h"
 
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"

@@ -1,8 +1,8 @@
 // Panel frames, the carry-case panel, the carried image and the line editor.
-#include "runtime/ui_widgets.h"
+#include "ui/ui_widgets.h"
 
 #include "game/room_manager.h"
-#include "runtime/frame_pump.h"
+#include "game/frame_pump.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
@@ -12,7 +12,7 @@
 #include "runtime/seg.h"
 #include "runtime/seg_init_data.h"
 #include "runtime/txt_font.h"
-#include "runtime/ui_popup.h"
+#include "ui/ui_popup.h"
 #include "sim/records.h"
 #include "runtime/util.h"
 

@@ -1,10 +1,10 @@
 // The window stack of the modal boxes over the room view.
-#include "rooms/ui_window.h"
+#include "ui/ui_window.h"
 
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/seg.h"
-#include "runtime/ui_popup.h"
+#include "ui/ui_popup.h"
 
 namespace {
 

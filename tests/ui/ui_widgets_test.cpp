@@ -1,8 +1,8 @@
 // Panel frames, the carry-case panel, the carried image and the line editor on the fixture scene.
-#include "rooms/ui_window.h"
-#include "runtime/ui_fixture.h"
-#include "runtime/ui_popup.h"
-#include "runtime/ui_widgets.h"
+#include "ui/ui_window.h"
+#include "ui/ui_fixture.h"
+#include "ui/ui_popup.h"
+#include "ui/ui_widgets.h"
 #include "sim/records.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The timed reveal on the test host: its duration, its two shapes seen frame by frame, and the
 // whole picture on the screen at the end.
-#include "game/transition.h"
+#include "runtime/gfx_reveal.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/mem.h"
 #include "runtime/seg.h"

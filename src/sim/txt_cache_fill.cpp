@@ -2,7 +2,7 @@
 #include "game/room_manager.h"
 #include "runtime/clock.h"
 #include "runtime/seg.h"
-#include "runtime/txt_cache.h"
+#include "sim/txt_cache.h"
 #include "runtime/txt_table.h"
 #include "sim/records.h"
 

@@ -1,9 +1,9 @@
 // Popup slots, the off-screen text boxes and the warning box on the fixture scene.
 #include "game/room_manager.h"
-#include "rooms/ui_window.h"
+#include "ui/ui_window.h"
 #include "runtime/txt_table.h"
-#include "runtime/ui_fixture.h"
-#include "runtime/ui_popup.h"
+#include "ui/ui_fixture.h"
+#include "ui/ui_popup.h"
 
 #include <gtest/gtest.h>
 

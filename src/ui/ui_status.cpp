@@ -1,9 +1,9 @@
 // Status lines, the status panel and the affection bar.
-#include "runtime/ui_status.h"
+#include "ui/ui_status.h"
 
 #include "game/building_model.h"
 #include "game/room_manager.h"
-#include "game/transition.h"
+#include "runtime/gfx_reveal.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"

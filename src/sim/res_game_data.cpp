@@ -1,4 +1,4 @@
-#include "runtime/res_game_data.h"
+#include "sim/res_game_data.h"
 
 #include "runtime/clock.h"
 #include "runtime/mem.h"

@@ -1,5 +1,5 @@
 // The frame pump and the present of the room view.
-#include "runtime/frame_pump.h"
+#include "game/frame_pump.h"
 
 #include "game/building_figures.h"
 #include "game/building_interp.h"

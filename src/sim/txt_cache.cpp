@@ -1,5 +1,5 @@
 // String tables, slot look-ups, frees, the news texts, cast names and the language reload.
-#include "runtime/txt_cache.h"
+#include "sim/txt_cache.h"
 
 #include "game/room_manager.h"
 #include "runtime/clock.h"

@@ -1,9 +1,9 @@
 // Popup slots, off-screen text boxes, and the warning, message and yes/no boxes.
-#include "runtime/ui_popup.h"
+#include "ui/ui_popup.h"
 
 #include "game/room_manager.h"
-#include "rooms/ui_window.h"
-#include "runtime/frame_pump.h"
+#include "ui/ui_window.h"
+#include "game/frame_pump.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
