@@ -1,6 +1,7 @@
 // The six walking figures of the building: players 1..3 in figures 0..2, walkers in 3..5, and
 // the route machine that walks them between doors, through doors and into the lift.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 constexpr u32 BUILDING_FIGURES = 0x7B22;       // FigureRecord[6]
@@ -56,7 +57,6 @@ constexpr i16 ROUTE_TWO_FLOORS = 1;   // walker between two random floors
 constexpr i16 ROUTE_STEERED = 2;      // players, by clicks or the rivals' logic
 
 constexpr i16 FIGURE_LIFT_X = 153;    // target_x of the lift shaft
-constexpr int GAME_VAR_MESSAGE_TEXT = 18;  // text shown in the building's message line
 constexpr i16 TEXT_NO_KEY = 348;
 
 // Figure i (0..5).

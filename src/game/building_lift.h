@@ -1,6 +1,7 @@
 // The lift: one cabin in the shaft at screen x 153, its doors, its call queue, and the view
 // scroll that follows the human's figure (and its cabin while it rides).
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 constexpr u32 LIFT_FLOOR = 0x8BBA;            // i16, 1 at start
@@ -8,8 +9,6 @@ constexpr u32 LIFT_OFFSET = 0x0128;           // i16: px between cabin and floor
 constexpr u32 LIFT_DOOR = 0x012A;             // i16: 0 closed, 1 half open, 2 open
 constexpr u32 BUILDING_VIEW_SCROLL = 0x8C2E;  // i16, 0..321
 constexpr u32 BUILDING_VIEW_TOP = 0x8A3C;     // i16: floor at the top of the view
-constexpr int GAME_VAR_LIFT_BOARDING = 58;    // lift_boarding_figure, -1 none
-constexpr int GAME_VAR_LIFT_SPEED = 68;       // px the cabin moves per step (3)
 constexpr i16 BUILDING_SCROLL_MAX = 321;
 constexpr i16 LIFT_DOOR_OPEN = 2;
 

@@ -170,7 +170,7 @@ char *building_door_sign(i16 slot, i16 floor)
 void building_draw_tenants()
 {
     u32 view = building_room_view();
-    if (game_var(GAME_VAR_START_CROWD)) {
+    if (game_var(GAME_VAR_START_SEQUENCE)) {
         building_clip(0, 120, 320);
         u32 crowd = building_entry(BUILDING_SHEET_CROWD, 2);
         for (i16 x = 8; x <= 288; x = (i16)(x + 20))

@@ -2,13 +2,8 @@
 // sign of the door under the pointer, the message line, the status-panel boxes, the start
 // crowd and the marker of the day's building event.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
-
-constexpr int GAME_VAR_MESSAGE_PLAYER = 40;   // player named in texts 298 and 302
-constexpr int GAME_VAR_START_CROWD = 51;      // 1 = the crowd of the start sequence
-constexpr int GAME_VAR_EVENT_MARKER = 78;     // >= 1000 shows the event marker
-constexpr int GAME_VAR_MARKER_OBJECT = 79;    // at this object
-constexpr int GAME_VAR_MARKER_FLOOR = 80;     // of this floor
 constexpr u32 BUILDING_MESSAGE_AMOUNT = 0x7AD2;  // i32: the amount in texts 298 and 302
 
 // Greetings, door sign, message line and status-panel hover, in that order, on the room view.

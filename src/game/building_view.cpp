@@ -7,6 +7,7 @@
 #include "game/building_model.h"
 #include "game/building_paint.h"
 #include "game/room_manager.h"
+#include "runtime/game_vars.h"
 #include "runtime/gfx_sheet.h"
 #include "runtime/txt_font.h"
 #include "runtime/txt_format.h"
@@ -235,7 +236,7 @@ void building_draw_side_tiles(i16 style)
 void building_draw_side_panels()
 {
     i16 scroll = seg_i16(BUILDING_VIEW_SCROLL);
-    if (scroll == seg_i16(BUILDING_SIDE_LAST_SCROLL) && game_var(51) != 1 &&
+    if (scroll == seg_i16(BUILDING_SIDE_LAST_SCROLL) && game_var(GAME_VAR_START_SEQUENCE) != 1 &&
         seg_i16(BUILDING_REDRAW_ALL) == 0)
         return;
     seg_set_i16(BUILDING_REDRAW_ALL, 0);

@@ -4,6 +4,7 @@
 // The image, roof and side-sheet slots are the room manager's (game/room_manager.h).
 #pragma once
 #include "game/room_manager.h"
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 constexpr u32 BUILDING_SHEET_OBJECTS = 0x8C36;   // u32: doors, objects, lift shaft (resource 6)
@@ -11,7 +12,6 @@ constexpr u32 BUILDING_SHEET_PIECES = 0x7B12;    // u32: lift frame, plate, icon
 constexpr u32 BUILDING_SHEET_MARKS = 0x8362;     // u32: marks, side tiles, bubbles, lamps (13)
 constexpr u32 BUILDING_SHEET_CROWD = 0x835E;     // u32: the start crowd (16)
 constexpr u32 BUILDING_SIDE_LAST_SCROLL = 0x11A4; // i16: scroll of the last side-panel drawing
-constexpr int GAME_VAR_PRESENT_MODE = 63;        // 9999 = the next presents copy the whole view
 constexpr i16 BUILDING_IMAGE_WIDTH = 208;
 constexpr i16 BUILDING_IMAGE_ROWS = 150;
 constexpr i16 BUILDING_FLOOR_ROWS = 30;

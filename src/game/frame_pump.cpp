@@ -12,6 +12,7 @@
 #include "rooms/blocks.h"
 #include "rooms/infobox.h"
 #include "runtime/clock.h"
+#include "runtime/game_vars.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_palette.h"
@@ -34,10 +35,6 @@ constexpr i16 BLOCKS_RUNNING = 42;
 constexpr i16 BLOCKS_DROP = 5;
 constexpr u16 OFFICE_BLOCKS_SUBSTATE = 2;
 constexpr i16 PRESENT_WHOLE_KEPT = 9999;  // the building step asks for a whole-view present
-constexpr int VAR_FULL_WIDTH_BAND = 51;   // 1: the band present over the full width
-constexpr int VAR_BLOCKS_PHASE = 87;      // counts up to 42, the running game
-constexpr int VAR_BLOCKS_FALL_EVERY = 92; // steps per falling step
-constexpr int VAR_BLOCKS_MOVE = 94;       // pending move; 5 drops the piece
 
 struct PumpState {
     i32 present_no_wait = 0;  // 1 while the pump presents the building view
@@ -63,18 +60,18 @@ void add_game_var(int n, i16 d) { game_var_set(n, (i16)(game_var(n) + d)); }
 // The falling-blocks game on the office computer, advanced with the room's simulation step.
 void blocks_pass()
 {
-    if (game_var(VAR_BLOCKS_PHASE) <= BLOCKS_RUNNING - 1)
-        add_game_var(VAR_BLOCKS_PHASE, 1);
-    bool running = game_var(VAR_BLOCKS_PHASE) == BLOCKS_RUNNING;
+    if (game_var(GAME_VAR_BLOCKS_PHASE) <= BLOCKS_RUNNING - 1)
+        add_game_var(GAME_VAR_BLOCKS_PHASE, 1);
+    bool running = game_var(GAME_VAR_BLOCKS_PHASE) == BLOCKS_RUNNING;
     i16 counter = (i16)(seg_i16(BLOCKS_STEP_COUNTER) + 1);
     seg_set_i16(BLOCKS_STEP_COUNTER, counter);
     // Counted from a loaded game the counter may stand past the rate; it restarts as on reaching it.
-    if (counter >= game_var(VAR_BLOCKS_FALL_EVERY)) {
+    if (counter >= game_var(GAME_VAR_BLOCKS_DELAY)) {
         seg_set_i16(BLOCKS_STEP_COUNTER, 0);
         if (running)
             blocks_step(1);
     } else if (running) {
-        i16 move = game_var(VAR_BLOCKS_MOVE);
+        i16 move = game_var(GAME_VAR_BLOCKS_MOVE);
         if (move == BLOCKS_DROP)
             blocks_step(1);
         else if (move != 0)
@@ -147,7 +144,7 @@ i16 gfx_present()
     u32 view = seg_u32(GFX_ROOM_VIEW);
     i16 scroll = view_scroll();
     if (game_var(GAME_VAR_PRESENT_MODE) == 1) {
-        bool full = scroll != seg_i16(GFX_PRESENT_LAST_SCROLL) || game_var(VAR_FULL_WIDTH_BAND) == 1;
+        bool full = scroll != seg_i16(GFX_PRESENT_LAST_SCROLL) || game_var(GAME_VAR_START_SEQUENCE) == 1;
         i16 x = full ? 0 : BAND_NARROW_X;
         i16 width = full ? GFX_ROOM_VIEW_WIDTH : BAND_NARROW_WIDTH;
         gfx_put_rows(view, x, BAND_FIRST_ROW, width, BAND_ROWS, x, BAND_FIRST_ROW);

@@ -8,13 +8,12 @@
 #include "game/game_pending.h"
 #include "game/room_manager.h"
 #include "runtime/clock.h"
+#include "runtime/game_vars.h"
 #include "runtime/input_pointer.h"
 #include "runtime/seg.h"
 #include "ui/ui_status.h"
 
 namespace {
-
-constexpr int GAME_VAR_START_WALK = 51;  // 1 while the start sequence walks to the boss
 
 void set_phase(i16 p) { seg_set_i16(GAME_PHASE, p); }
 
@@ -26,9 +25,9 @@ void start_sequence()
     room_leave();
     ui_show_money();
     ui_show_viewers();
-    game_var_set(GAME_VAR_START_WALK, 1);
+    game_var_set(GAME_VAR_START_SEQUENCE, 1);
     room_walk_to_boss();
-    game_var_set(GAME_VAR_START_WALK, 0);
+    game_var_set(GAME_VAR_START_SEQUENCE, 0);
     clock_stop();
     clock_reset();
     seg_set_i16(GAME_SIM_HOLD, 0);

@@ -8,6 +8,7 @@
 #include "game/game_pending.h"
 #include "game/room_manager.h"
 #include "runtime/clock.h"
+#include "runtime/game_vars.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
@@ -63,7 +64,7 @@ constexpr TablePiece CLEARED_AT_START[] = {
     {TXT_SCRIPT_CACHE, 660},
 };
 
-constexpr int GAME_VAR_STEP_RATE_DEFAULT = 12;  // a simulation step every 4 ticks
+constexpr int STEP_RATE_DEFAULT = 12;  // a simulation step every 4 ticks
 constexpr i16 FIGURE_FRAME_BYTES = 304;
 constexpr i16 FIGURE_FRAME_ROWS = 19;
 
@@ -244,9 +245,9 @@ void game_show_status_panel()
 void game_start_up()
 {
     mem_clear(seg_ptr(GAME_VARS), 200);
-    game_var_set(49, 1);
+    game_var_set(GAME_VAR_STARTED, 1);
     game_var_set(GAME_VAR_LIFT_SPEED, 3);
-    game_var_set(GAME_VAR_STEP_RATE, GAME_VAR_STEP_RATE_DEFAULT);
+    game_var_set(GAME_VAR_STEP_RATE, STEP_RATE_DEFAULT);
     rtl_atexit(music_exit_handler);
 
     gfx_clear_screen();

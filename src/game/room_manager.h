@@ -4,6 +4,7 @@
 // right button) first closes what the room has open and only then runs its leave actions.
 #pragma once
 #include "rooms/room_office.h"  // ROOM_OFFICE, ROOM_STATION_MAP, ROOM_SAVE_LOAD
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 constexpr u32 ROOM_CURRENT = 0x836C;    // i16: 0 building, 1..65 rooms, negative popups
@@ -19,13 +20,6 @@ constexpr u32 BUILDING_VIEW_BITMAP = 0x8E6A;// u32: a 136x56 bitmap of the build
 constexpr u32 BUILDING_ROOF_SHEET = 0x00FC; // u32: sheet of cache slot 2 (resource 12)
 constexpr u32 BUILDING_SIDE_SHEET = 0x00F4; // u32: cache slot 0 by day, 1 by night
 constexpr u32 PAUSE_SAVED_SECONDS = 0x728E; // i32: the folded time when the pause began
-
-constexpr int GAME_VAR_INFOBOX_REFRESH = 4;
-constexpr int GAME_VAR_INFOBOX_SHOWN = 41;
-constexpr int GAME_VAR_ROOM_OWNER = 56;  // room_owner
-constexpr int GAME_VAR_NO_CLOCK_STEP = 98;
-constexpr int GAME_VAR_LIFT_PANEL_SECONDS = 99;
-constexpr int GAME_VAR_NEWS_PENDING = 104;
 
 constexpr i16 ROOM_PLANNER = 31;
 constexpr i16 ROOM_NEWS_STUDIO = 2;

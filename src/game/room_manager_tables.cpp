@@ -8,6 +8,7 @@
 #include "game/game_main.h"
 #include "game/game_pending.h"
 #include "game/frame_pump.h"
+#include "runtime/game_vars.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
@@ -35,12 +36,6 @@
 namespace {
 
 constexpr i16 TEXT_NEWS_BEING_PRODUCED = 247;
-constexpr int GAME_VAR_CARRY_1 = 1;
-constexpr int GAME_VAR_CARRY_2 = 2;
-constexpr int GAME_VAR_STATION_PLAYER = 3;
-constexpr int GAME_VAR_SERIES_INFO = 7;
-constexpr int GAME_VAR_BOSS_TALK = 100;
-constexpr int GAME_VAR_BOSS_TALK_2 = 101;
 
 i16 human() { return seg_i16(HUMAN_PLAYER); }
 bool owner_is_human() { return room_owner() == human(); }
@@ -79,8 +74,8 @@ void board_put_sign_back()
         BoardRow *row = board_row(f);
         for (auto &sign : row->sign) {
             if (sign[1] > 99) {
-                sign[0] = (u8)game_var(GAME_VAR_CARRY_1);
-                sign[1] = (u8)game_var(GAME_VAR_CARRY_2);
+                sign[0] = (u8)game_var(GAME_VAR_SHELF_SLOT);
+                sign[1] = (u8)game_var(GAME_VAR_SHELF);
                 return;
             }
         }
@@ -115,7 +110,7 @@ void boss_escape_talk()
 // The human's transmitter `game_vars`[1] is dropped again: no population, state sold.
 void station_drop_current()
 {
-    u32 entry = STATION_BLOCKS + 462u * (u32)human() + 14u * (u32)(i32)game_var(GAME_VAR_CARRY_1);
+    u32 entry = STATION_BLOCKS + 462u * (u32)human() + 14u * (u32)(i32)game_var(GAME_VAR_SHELF_SLOT);
     seg_set_i32(entry + 4, 0);
     seg_set_i16(entry + 12, 2);
     room_station_map_next_station();

@@ -9,6 +9,7 @@
 #include "rooms/room_planner.h"
 #include "runtime/clock.h"
 #include "game/frame_pump.h"
+#include "runtime/game_vars.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
@@ -34,16 +35,6 @@ namespace {
 
 constexpr u32 PLANNER_BOX_BYTES = 14984;       // reused by the planner's text boxes
 constexpr i16 TEXT_SWEETHEART_KEY = 350;
-constexpr int GAME_VAR_CARRY_2 = 2;
-constexpr int GAME_VAR_STATION_PLAYER = 3;
-constexpr int GAME_VAR_PLANNER_0 = 0;
-constexpr int GAME_VAR_PLANNER_25 = 25;
-constexpr int GAME_VAR_PLANNER_PLAYER = 26;
-constexpr int GAME_VAR_PLANNER_84 = 84;
-constexpr int GAME_VAR_OFFICE_PILE = 47;
-constexpr int GAME_VAR_BOSS_OPENING = 54;
-constexpr int GAME_VAR_GAME_FLAG = 96;
-constexpr int GAME_VAR_BOSS_TALK = 100;
 
 constexpr i16 FILM_AGENCY_PICTURES[8] = {188, 188, 189, 189, 190, 190, 191, 191};
 constexpr i16 ESTATE_PILE_SHEETS[ESTATE_PILES_MAX + 1] = {194, 194, 194, 195, 195, 196,
@@ -195,7 +186,7 @@ void set_up_sweetheart()
     dlg_sweetheart_panel();
     if (seg_i8(CARRIED_PRESENT + (u32)human()) != 0)
         ui_bag_panel(0, 7);
-    void *flags = seg_ptr(GAME_VARS + 2 * GAME_VAR_GAME_FLAG);
+    void *flags = seg_ptr(GAME_VARS + 2 * GAME_VAR_FLAGS);
     if (player_record(human())->affection <= 19 && util_bit_test(flags, human())) {
         dlg_speech_box(0, txt_copy(TEXT_SWEETHEART_KEY));
         util_bit_clear(flags, human());
@@ -258,7 +249,7 @@ void draw_contents(i16 r)
         break;
     case ROOM_ARCHIVE:
         room_set_substate(0);
-        game_var_set(GAME_VAR_CARRY_2, 0);
+        game_var_set(GAME_VAR_SHELF, 0);
         schedule_mark_planned();
         if (owner_is_human())
             ui_bag_panel(0, 1);
@@ -315,10 +306,10 @@ void draw_contents(i16 r)
         new_bitmap(4, 96, 10);
         seg_set_u32(slot_field(9), mem_calloc(1, (u16)PLANNER_BOX_BYTES));
         room_set_substate(0);
-        game_var_set(GAME_VAR_PLANNER_25, 0);
-        game_var_set(GAME_VAR_PLANNER_PLAYER, human());
-        game_var_set(GAME_VAR_PLANNER_84, 0);
-        game_var_set(GAME_VAR_PLANNER_0, 0);
+        game_var_set(GAME_VAR_CHART_PERIOD, 0);
+        game_var_set(GAME_VAR_CHART_PLAYER, human());
+        game_var_set(GAME_VAR_CHART_IMAGE, 0);
+        game_var_set(GAME_VAR_PLANNER_PAGE, 0);
         schedule_draw_screen(room_owner());
         break;
     case ROOM_SAVE_LOAD: set_up_save_load(); break;

@@ -2,13 +2,10 @@
 // screens need, its fixed contents and its starting sub-state, built after the room manager has
 // freed the previous room's blocks. The reveal that shows it is the room manager's.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 constexpr u32 ROOM_BACKGROUND_SHEET = 0x8E5E;  // u32: the background sheet while it is drawn
-constexpr int GAME_VAR_STUDIO_SHOWN = 12;       // studio record 1..12 of the studio entered
-constexpr int GAME_VAR_FILM_AGENCY_PICTURE = 48;
-constexpr int GAME_VAR_ESTATE_PILES = 52;       // pile count, clamped to 0..10 when read
-constexpr int GAME_VAR_ESTATE_PILE_SHEET = 70;  // resource of the pile sheet, then the pile index
 constexpr int ESTATE_PILES_MAX = 10;
 
 // Builds the room's screen in the room view; rooms without a set-up load and draw nothing.

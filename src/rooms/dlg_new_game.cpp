@@ -85,11 +85,11 @@ void dlg_player_lamps()
         return;
     }
     gfx_grab_screen(area, 2, 188);
-    i16 tv = game_var(GAME_VAR_TV_PICTURE) == 0 ? LAMP_ON : LAMP_OFF;
+    i16 tv = game_var(GAME_VAR_TV_PICTURE_OFF) == 0 ? LAMP_ON : LAMP_OFF;
     gfx_blit_entry(gfx_sheet_entry(sheet, tv), area, 7, 0);
     for (i16 i = 1; i <= PLAYER_COUNT; ++i) {
         i16 lamp = player_record(i)->out_of_game != 0        ? LAMP_OUT
-                   : game_var(GAME_VAR_WATCHED_PLAYER) == i ? LAMP_ON
+                   : game_var(GAME_VAR_WATCHED_CHANNEL) == i ? LAMP_ON
                                                             : LAMP_OFF;
         gfx_blit_entry(gfx_sheet_entry(sheet, lamp), area, (i16)(15 * i + 7), 0);
     }

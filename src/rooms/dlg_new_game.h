@@ -1,9 +1,8 @@
 // The title room's set-up screen (players, names, difficulty and the three buttons) and the
 // player lamps of the status panel.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
-
-constexpr int GAME_VAR_DIFFICULTY = 103;  // 1..3
 
 // Draws the set-up screen into the room view; the name of player `editing` (1..3) is left out
 // while it is being typed, 0 shows every name. The caller presents.

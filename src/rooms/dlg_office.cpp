@@ -43,7 +43,7 @@ void dlg_player_notice(i16 p)
         return;
     gfx_grab_screen(box, 5, 16);
     gfx_draw_tile_frame_cells(0, 0, 29, 10, box, 1);
-    char *text = txt_format(txt_text(game_var(GAME_VAR_NOTICE + p)), player_record(p)->name);
+    char *text = txt_format(txt_text(game_var(GAME_VAR_NOTICE_BASE + p)), player_record(p)->name);
     txt_draw_box_on_free(4, 4, text, 29, TXT_BREAK_AT_BLANKS, box);
     ui_pointer_hide();
     gfx_put_screen(box, 5, 16);

@@ -1,12 +1,11 @@
 // Dialogs of the office and the planner: the pinned notice, the archive's genre menu, the
 // options panel with its switch strip, and the queue of important messages.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 constexpr u32 GENRE_MENU_SLOT = 0x8FC0;    // i16: popup slot of the open genre menu
 constexpr u32 GENRE_MENU_STATES = 0x8FC2;  // i16 at + 2g, g = 1..11: icon state 0..5
-constexpr int GAME_VAR_GENRE_MENU_OPEN = 5;
-constexpr int GAME_VAR_NOTICE = 58;        // game_vars[58 + p]: text of player p's notice
 
 // Player p's notice over the screen at (40, 16); the next present of the room view erases it.
 void dlg_player_notice(i16 p);

@@ -45,18 +45,18 @@ void status_switch_click()
 {
     if (input_pointer_in_rect(23, 185, 37, 200)) {
         if (room_current() == ROOM_PLANNER && seg_u16(ROOM_SUBSTATE) == PLANNER_OPTIONS)
-            room_option_slide(GAME_VAR_TV_PICTURE, 128, 60);
+            room_option_slide(GAME_VAR_TV_PICTURE_OFF, 128, 60);
         else
-            game_var_set(GAME_VAR_TV_PICTURE, (i16)(30 - game_var(GAME_VAR_TV_PICTURE)));
+            game_var_set(GAME_VAR_TV_PICTURE_OFF, (i16)(30 - game_var(GAME_VAR_TV_PICTURE_OFF)));
         room_apply_tv_picture();
     } else {
         // x 38..52 watches player 1, 53..67 player 2, 68..82 player 3.
         i16 p = (i16)((input_hotspot_x() - 38) / 15 + 1);
         if (player_record(p)->out_of_game == 0) {
-            game_var_set(GAME_VAR_WATCHED_PLAYER, p);
-            if (game_var(GAME_VAR_TV_PICTURE) == 0)
+            game_var_set(GAME_VAR_WATCHED_CHANNEL, p);
+            if (game_var(GAME_VAR_TV_PICTURE_OFF) == 0)
                 broadcast_update_monitor();
-            game_var_set(GAME_VAR_PROGRAMME_BOX, 1);
+            game_var_set(GAME_VAR_PANEL_REDRAW, 1);
             game_var_set(GAME_VAR_INFOBOX_REFRESH, 1);
         }
     }

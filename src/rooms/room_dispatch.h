@@ -3,17 +3,11 @@
 // player buttons, pause) and last to the current room's click handler. The pause is a room of its
 // own that keeps the game clock where it stood. The room keys are in rooms/room_keys.h.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 // The click code, the human's record and the kept pause time are the room manager's words
 // (game/room_manager.h): ROOM_CLICK_CODE, ROOM_PLAYER_RECORD, PAUSE_SAVED_SECONDS.
-constexpr int GAME_VAR_WATCHED_PLAYER = 28;  // channel the monitor and the panel follow
-constexpr int GAME_VAR_TV_PICTURE = 37;      // 0 on, 30 off
-constexpr int GAME_VAR_SLOW_WALK = 55;       // 1 = the human walks with step 2
-constexpr int GAME_VAR_PROGRAMME_BOX = 77;   // 1 = the panel's programme box rebuilds
-constexpr int GAME_VAR_BLOCKS_DELAY = 92;    // falling-blocks fall delay
-constexpr int GAME_VAR_BLOCKS_MOVE = 94;     // falling-blocks pending move 1..5
-constexpr int GAME_VAR_PAUSE_REQUEST = 106;  // 1 = the next dispatch toggles the pause
 
 constexpr i16 ROOM_CLOSING = 66;  // the closing sequence's screen
 

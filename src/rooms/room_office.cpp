@@ -53,7 +53,7 @@ void room_office_click()
         }
         break;
     case 54:
-        if (o >= 1 && o <= PLAYER_COUNT && game_var(GAME_VAR_NOTICE + o) != 0) {
+        if (o >= 1 && o <= PLAYER_COUNT && game_var(GAME_VAR_NOTICE_BASE + o) != 0) {
             dlg_player_notice(o);
             seg_set_u16(ROOM_SUBSTATE, OFFICE_NOTICE_SHOWN);
         }

@@ -1,6 +1,7 @@
 // A player's office (room 1): the doors to the transmitter map, the planner and, in the own
 // office, the save room; the owner's pinned notice; the computer's falling-blocks screen.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 constexpr i16 ROOM_OFFICE = 1;
@@ -8,8 +9,6 @@ constexpr i16 ROOM_STATION_MAP = 25;
 constexpr i16 ROOM_SAVE_LOAD = 58;
 constexpr u16 OFFICE_NOTICE_SHOWN = 1;
 constexpr u16 OFFICE_BLOCKS_OPEN = 2;
-constexpr int GAME_VAR_BLOCKS_ENABLED = 108;  // the computer opens the blocks game when set
-constexpr int GAME_VAR_BLOCKS_PHASE = 87;
 
 // Click handler of the office.
 void room_office_click();

@@ -2,8 +2,8 @@
 // which slots the human may still change, the carried programme or contract, the delete tool,
 // the statistics views and the options panel with its switches and game speeds.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
-
 
 // room_substate values of the planner.
 constexpr u16 PLANNER_BASE = 0;
@@ -17,18 +17,6 @@ constexpr u16 PLANNER_CHART = 7;
 constexpr u16 PLANNER_MESSAGE = 8;
 constexpr u16 PLANNER_BALANCE = 9;
 constexpr u16 PLANNER_OPTIONS = 10;
-
-// game_vars words of the planner.
-constexpr int GAME_VAR_SHELF_SLOT = 1;     // place 0..3 of the item being moved
-constexpr int GAME_VAR_SHELF = 2;          // shelf 1..11 of it; 0 = not in the archive
-constexpr int GAME_VAR_PLANNER_ITEM = 8;   // programme or contract being handled
-constexpr int GAME_VAR_CONTRACT_INDEX = 9; // its index 0..9 in the contract list, 10 = absent
-constexpr int GAME_VAR_CHART_PERIOD = 25;  // 0 yesterday, 1 today, 2 week
-constexpr int GAME_VAR_CHART_PLAYER = 26;
-constexpr int GAME_VAR_CHART_SCALE = 27;   // millions of viewers per 15-px step
-constexpr int GAME_VAR_CHART_IMAGE = 84;   // 1 = the image page
-constexpr int GAME_VAR_SHUTTER = 24;       // broadcast window: 2 opens, 1 closes
-constexpr int GAME_VAR_MUSIC_OFF = 38;
 
 // Click handler of the planner.
 void room_planner_click();

@@ -11,6 +11,7 @@
 #include "rooms/room_office.h"
 #include "runtime/clock.h"
 #include "game/frame_pump.h"
+#include "runtime/game_vars.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_sheet.h"
@@ -34,8 +35,6 @@ namespace {
 
 constexpr i16 SAVE_NAME_CELLS = 10;
 constexpr i16 TEXT_DISK_FULL = 427;
-constexpr int GAME_VAR_SHUTTER = 24;     // status-panel shutter, 0 = closed
-constexpr int GAME_VAR_TV_FAMILY = 53;   // 0 on, 30 off
 constexpr u32 CLOCK_FORMAT = 0x05D8;     // "#02d:#02d"
 
 struct TitleLoadState {
@@ -253,8 +252,8 @@ i32 room_load_game(i16 n)
         seg_set_i16(GAME_SIM_HOLD, 0);
     }
     show_clock_line();
-    game_var_set(GAME_VAR_PROGRAMME_BOX, 1);
-    if (game_var(GAME_VAR_TV_FAMILY) == 0 && clock_hour_slot() > 0) {
+    game_var_set(GAME_VAR_PANEL_REDRAW, 1);
+    if (game_var(GAME_VAR_TV_FAMILY_OFF) == 0 && clock_hour_slot() > 0) {
         i16 minute = seg_i16(GAME_MINUTE);
         broadcast_setup_screen_if_enabled(minute < 5 || minute > 54 ? 2 : 1);
     }

@@ -32,7 +32,7 @@ void choose_human(i16 p)
 {
     seg_set_i16(HUMAN_PLAYER, p);
     seg_set_i16(BUILDING_HUMAN_FIGURE, (i16)(p - 1));
-    game_var_set(GAME_VAR_WATCHED_PLAYER, p);
+    game_var_set(GAME_VAR_WATCHED_CHANNEL, p);
     dlg_new_game_setup(0);
     gfx_present();
     dlg_player_lamps();

@@ -3,6 +3,7 @@
 #include "rooms/infobox.h"
 #include "game/room_manager.h"
 #include "rooms/room_dispatch.h"
+#include "runtime/game_vars.h"
 #include "runtime/seg.h"
 #include "shell/stub.h"
 #include "shell/types.h"
@@ -17,7 +18,7 @@ void room_boss_click()
     if (seg_u16(ROOM_SUBSTATE) != 1)
         return;
     seg_set_u16(ROOM_SUBSTATE, 0);
-    game_var_set(54, 2);
+    game_var_set(GAME_VAR_BOSS_OPENING, 2);
     room_back();
 }
 void room_archive_click() { QUENBO_STUB("room_archive_click"); }

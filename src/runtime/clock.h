@@ -3,6 +3,7 @@
 // it (clock_stop/clock_restart), data reads suspend it (clock_suspend/clock_resume), room changes
 // freeze it (clock_freeze/clock_unfreeze).
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 constexpr u32 CLOCK_FRAME_TICK = 0x6121;     // u16: tick of the last simulation step
@@ -15,8 +16,6 @@ constexpr u32 CLOCK_SPAN_TICKS = 0x7284;     // u16: ticks of the running span a
 constexpr u32 CLOCK_RUN_DEPTH = 0x0D02;      // i16: 1 while the game runs, 0 during a data read
 constexpr u32 CLOCK_FREEZE_DEPTH = 0x0D08;   // i16
 constexpr u32 GAME_SECONDS = 0x0D0A;         // i16: game seconds since 17:00
-constexpr int GAME_VAR_STEP_RATE = 69;       // game_step_rate: simulation steps per 50 ticks
-constexpr int GAME_VAR_CLOCK_FROZEN = 102;   // clock_frozen
 constexpr i16 CLOCK_DAY_SECONDS = 28800;     // 17:00 to 01:00
 
 // Computes the game time into GAME_SECONDS and the hour, minute and second; stores the seconds

@@ -2,6 +2,7 @@
 #include "runtime/gfx_sheet.h"
 
 #include "game/building_figures.h"
+#include "runtime/game_vars.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/mem.h"
 #include "runtime/res.h"
@@ -11,8 +12,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr int GAME_VAR_EVENT_KIND = 75;
 constexpr i16 FIGURE_BANK_BYTES = 380;  // scaled by the size factor: ten 16x19 frames
 constexpr u32 RLE_INPUT_BOUND = 65536;
 

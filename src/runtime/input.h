@@ -1,6 +1,7 @@
 // Game input: PC key strokes through the two key maps into game key codes, mouse motion and
 // buttons into the pending pointer motion, and one input event per poll (select or cancel).
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 // Game key codes; 25..28, 36 and 37 are never produced.
@@ -29,9 +30,6 @@ constexpr i16 INPUT_EVENT_CANCEL = 2;  // right button or Escape
 
 constexpr u32 INPUT_MOUSE_DELTA = 0x16A2;    // 2 x i16: motion of the last mouse read
 constexpr u32 INPUT_FRAME_EVENT = 0x7AF4;    // i16: the event the frame pump took this pass
-constexpr int GAME_VAR_PENDING_DX = 65;      // input_pending_dx
-constexpr int GAME_VAR_PENDING_DY = 66;      // input_pending_dy
-constexpr int GAME_VAR_INPUT_EVENT = 67;     // input_event
 
 // The next typed key as a game key code; KEY_NONE when none waits or it has no mapping.
 i16 input_read_key();

@@ -2,15 +2,11 @@
 // tests, the visibility counter and shape stack, and the cursor provider that hands the shell the
 // pointer picture (arrow, hand, busy sign, or the image being carried) at every present.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 constexpr u32 INPUT_POINTER_X = 0x7BD6;          // i16, screen pixels
 constexpr u32 INPUT_POINTER_Y = 0x7BD8;
-constexpr int GAME_VAR_POINTER_SHAPE = 6;        // input_pointer_shape
-constexpr int GAME_VAR_POINTER_MIN_X = 19;       // limits: game_vars[19..22]
-constexpr int GAME_VAR_POINTER_MIN_Y = 20;
-constexpr int GAME_VAR_POINTER_MAX_X = 21;
-constexpr int GAME_VAR_POINTER_MAX_Y = 22;
 constexpr u32 INPUT_POINTER_SHAPES = 0x8E78;     // 3 x u32: SpriteEntry of arrow, hand, busy
 constexpr u32 INPUT_CARRIED_IMAGE = 0x0390;      // CarriedImage
 constexpr u32 UI_POINTER_COUNTER = 0x8AAC;       // i16: shape shown at 1, carried image at 0

@@ -6,6 +6,7 @@
 #include "rooms/dlg_language.h"
 #include "runtime/clock.h"
 #include "game/frame_pump.h"
+#include "runtime/game_vars.h"
 #include "runtime/input.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr u32 TXT_TABLE_BYTES = 4 * TXT_COUNT;
 constexpr u32 SCAN_LAST = 0xFFFC;
 constexpr u32 SHOPPING_LIST_NAMES = ROOM_SHEETS + 16;  // the cast names in the shopping list
-constexpr int GAME_VAR_REDRAW = 4;
 constexpr i16 CHOICE_TOP = 92;                        // screen rows of the two labels
 constexpr i16 CHOICE_BOTTOM = 107;
 constexpr i16 CHOICE_LINE = 8;
@@ -191,7 +191,7 @@ void txt_apply_language_request()
         txt_cache_reload_all();
     }
     reload_shopping_list_names();
-    game_var_set(GAME_VAR_REDRAW, 1);
+    game_var_set(GAME_VAR_INFOBOX_REFRESH, 1);
     i16 room = seg_i16(ROOM_CURRENT);
     if (room > 0 && seg_u16(ROOM_SUBSTATE) == 0) {
         ui_pointer_hide();

@@ -3,6 +3,7 @@
 // block also applies trends, genre demand, the special films, the ranking and the image
 // changes; the advert block airs each player's spot and pays completed contracts.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 constexpr u32 RANKING_WORK = 0x8F94;  // i16[11]: [1..3] deltas, [5..7] shares, [8..10] order
@@ -14,9 +15,6 @@ constexpr i16 FILM_LIVE_SHOW_A = 29;
 constexpr i16 FILM_LIVE_SHOW_B = 187;
 constexpr i16 FILM_TREND_SURVEY = 138;
 constexpr i16 TEXT_TREND_SURVEY = 351;
-constexpr int GAME_VAR_WATCHDOG = 97;       // 1: the watchdog event waits for an adult film
-constexpr int GAME_VAR_WATCHDOG_PLAYER = 76;
-constexpr int GAME_VAR_CARRIED_CONTRACT = 8;
 
 // Rates block 1 (news), 2 (programme) or 3 (adverts) of the current hour slot 1..7; any other
 // block, or a slot outside 1..7, does nothing.

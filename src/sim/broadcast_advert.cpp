@@ -81,7 +81,7 @@ void pay_contract(int p, int s, int c, int j)
     if (room_substate() == PLANNER_ADVERTS_IN_STOCK && room_owner() == p)
         room_planner_refresh();
     if (p == human && room_substate() == PLANNER_CARRYING_CONTRACT &&
-        game_var(GAME_VAR_CARRIED_CONTRACT) == c) {
+        game_var(GAME_VAR_PLANNER_ITEM) == c) {
         ui_carry_drop();
         room_set_substate(0);
     }

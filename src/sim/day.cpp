@@ -4,6 +4,7 @@
 
 #include "runtime/clock.h"
 #include "game/frame_pump.h"
+#include "runtime/game_vars.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/input_pointer.h"
@@ -22,13 +23,6 @@
 #include "sim/studio.h"
 
 namespace {
-
-constexpr int GAME_VAR_MESSAGE_LINE = 18;
-constexpr int GAME_VAR_SHUTTER_STATE = 23;
-constexpr int GAME_VAR_SHUTTER_REQUEST = 24;
-constexpr int GAME_VAR_STATISTICS_SHOWN = 25;
-constexpr int GAME_VAR_STATISTICS_PLAYER = 26;
-constexpr int GAME_VAR_PANEL_REDRAW = 77;
 constexpr u16 PLANNER_STATISTICS = 7;
 
 bool tv_family_on() { return game_var(GAME_VAR_TV_FAMILY_OFF) == 0; }
@@ -48,7 +42,7 @@ void reveal_new_day()
 // reveal, the walk to the boss and a fresh clock.
 void change_day()
 {
-    game_var_set(GAME_VAR_MESSAGE_LINE, 0);
+    game_var_set(GAME_VAR_MESSAGE_TEXT, 0);
     broadcast_show_monitor_picture(MONITOR_TEST_PICTURE);
     seg_set_i16(GAME_SIM_HOLD, 1);
     ui_status_text(txt_text(TEXT_CLOCK_DONE), CLOCK_STATUS_Y);
@@ -80,7 +74,7 @@ void after_block()
     i16 minute = seg_i16(GAME_MINUTE);
     if (minute > 54 && clock_hour_slot() > 0 && tv_family_on()) {
         game_var_set(GAME_VAR_SHUTTER_STATE, 0);
-        game_var_set(GAME_VAR_SHUTTER_REQUEST, 1);
+        game_var_set(GAME_VAR_SHUTTER, 1);
     }
     game_var_set(GAME_VAR_INFOBOX_REFRESH, 1);
     game_var_set(GAME_VAR_PANEL_REDRAW, 1);
@@ -113,11 +107,11 @@ void refresh_planner(i16 minute)
             room_planner_refresh();
             redrawn = true;
         }
-    } else if (sub == PLANNER_STATISTICS && game_var(GAME_VAR_STATISTICS_SHOWN) == 1) {
+    } else if (sub == PLANNER_STATISTICS && game_var(GAME_VAR_CHART_PERIOD) == 1) {
         if (minute == 5) {
             ui_pointer_shape(POINTER_BUSY);
-            txt_cache_fill_films(TXT_CACHE_HOURLY, game_var(GAME_VAR_STATISTICS_PLAYER));
-            txt_cache_fill_series(TXT_CACHE_HOURLY, game_var(GAME_VAR_STATISTICS_PLAYER));
+            txt_cache_fill_films(TXT_CACHE_HOURLY, game_var(GAME_VAR_CHART_PLAYER));
+            txt_cache_fill_series(TXT_CACHE_HOURLY, game_var(GAME_VAR_CHART_PLAYER));
             ui_pointer_shape(0);
         }
         if (minute == 5 || minute == 0) {

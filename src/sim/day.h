@@ -3,6 +3,7 @@
 // rules, the end-of-day walk, the hour slots every rule uses, and the automatic planning and day
 // log used in testing.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 constexpr u32 CLOCK_SHOWN_MINUTE = 0x059A;     // i16: minute last written to the status clock
@@ -11,8 +12,6 @@ constexpr u32 CLOCK_FORMAT = 0x05B5;           // "#02d:#02d"
 constexpr i16 CLOCK_STATUS_Y = 180;
 constexpr i16 TEXT_CLOCK_DONE = 245;
 constexpr i16 TEXT_CLOCK_START = 246;
-constexpr int GAME_VAR_TV_PICTURE_OFF = 37;
-constexpr int GAME_VAR_TV_FAMILY_OFF = 53;
 
 // Hour slot of game_hour: hour - 17 for 17..23, hour + 7 for 0..16 (17:00 = 0, 0:00 = 7).
 i16 clock_hour_slot();

@@ -1,4 +1,5 @@
 // The office monitor and the TV family.
+#include "runtime/game_vars.h"
 #include "sim/day_monitor.h"
 
 #include "runtime/gfx_bitmap.h"
@@ -251,8 +252,8 @@ void broadcast_setup_screen(i16 mode)
         family_draw_figure((i16)j);
     }
     if (mode != 2) {
-        game_var_set(23, 7);
-        game_var_set(24, 2);
+        game_var_set(GAME_VAR_SHUTTER_STATE, 7);
+        game_var_set(GAME_VAR_SHUTTER, 2);
     }
     ui_pointer_shape(0);
 }

@@ -1,6 +1,7 @@
 // The office monitor picture of the status panel and the TV-family scene beside it, both chosen
 // from the watched channel's and the human's programme of the hour.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 #include "ui/ui_status.h"
 
@@ -12,7 +13,6 @@ constexpr u32 FAMILY_PRESENCE = 0x05B0;       // u8[5]: 0 or 255
 constexpr u32 FAMILY_FIGURES = 0x830E;        // FamilyFigure[5]
 constexpr u32 FAMILY_ARENA = 0x8C30;          // u32: the 120x100 block made at start-up, the scene's sheet arena
 constexpr u32 FAMILY_ARENA_FILL = 0x8C3A;     // u16: bytes of the arena in use
-constexpr int GAME_VAR_WATCHED_CHANNEL = 28;
 
 // Figure j = 0..4 of the TV-family scene (member j + 1 of the status panel's animation).
 struct FamilyFigure {

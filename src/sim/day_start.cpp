@@ -1,5 +1,6 @@
 // The day change in its fixed order of rules, the end-of-day walk, and the two test aids that
 // run at each day start: the automatic planning and the day log.
+#include "runtime/game_vars.h"
 #include "sim/day.h"
 
 #include "game/building_figures.h"
@@ -23,10 +24,6 @@
 #include "sim/schedule.h"
 
 namespace {
-
-constexpr int GAME_VAR_AWARD_WINNER = 32;
-constexpr int GAME_VAR_OFFICE_PILE = 47;
-constexpr int GAME_VAR_BOSS_REVIEW = 54;
 constexpr int AUTOPLAN_LIST = 64;
 constexpr i16 STREET_X = 72;
 constexpr i16 LIFT_QUEUE_NONE = 0;
@@ -180,7 +177,7 @@ void day_start()
     rival_ai_new_day();
     broadcast_rotate_trend();
     game_var_set(GAME_VAR_OFFICE_PILE, (i16)(game_var(GAME_VAR_OFFICE_PILE) + 1));
-    game_var_set(GAME_VAR_BOSS_REVIEW, 1);
+    game_var_set(GAME_VAR_BOSS_OPENING, 1);
     send_players_to_work();
 }
 

@@ -2,9 +2,8 @@
 // daily rollover of the audience histories and the running costs, the signed-contract lists,
 // the human's message log, and the game's flag bits.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
-
-constexpr int GAME_VAR_FLAGS = 96;  // word of game_flag bits
 constexpr i16 TEXT_NOT_ENOUGH_MONEY = 59;
 constexpr u32 RIVAL_SPOT_COUNTERS = 0x4EBF;  // 7 bytes at + 77p + 7j (j = 0..9), beside entry j + 1
 constexpr u32 RIVAL_SPOT_COUNTER_BYTES = 7;

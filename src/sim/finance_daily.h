@@ -2,12 +2,8 @@
 // recurring ones, the sweetheart's cultural programme, the recovery of topicality, and the
 // image balance with the choice of the player to be dismissed.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
-
-constexpr int GAME_VAR_NOTICE_BASE = 58;      // game_vars[58 + p]: player p's office notice
-constexpr int GAME_VAR_EMPTY_PROGRAMMES = 30;
-constexpr int GAME_VAR_EMPTY_ADVERTS = 31;
-constexpr int GAME_VAR_DISMISSAL = 71;
 constexpr i16 TEXT_SWEETHEART_LETTER = 41;
 constexpr i16 TEXT_SWEETHEART_NOTICE = 273;
 constexpr i16 TEXT_PENALTY = 271;

@@ -4,6 +4,7 @@
 // rivals plan through the same rules. The daily shift and the still-scheduled flags are the day
 // cycle's (sim/schedule.h).
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 constexpr i16 TEXT_SLOT_OVER = 45;         // "This slot is over!"
@@ -12,7 +13,6 @@ constexpr i16 TEXT_ONLY_ONCE = 47;         // "You can use this show only once!"
 constexpr i16 TEXT_ENDS_AT_1AM = 49;       // "The programs end at 1 AM!"
 constexpr i16 TEXT_ADVERTS_IN_STOCK = 95;  // "Adverts in stock:"
 constexpr i16 TEXT_ADVERT_OK = 284;        // "#*7s~OK"
-constexpr int GAME_VAR_PLANNER_PAGE = 0;   // 0 today, 7 tomorrow
 
 // Hours of programme number n (a film's or a series' length); 0 when n names no record.
 int planner_programme_hours(int n);

@@ -5,6 +5,7 @@
 // these regions byte for byte), so every layout is packed and checked at compile time.
 // Included by sim/records.h; use that header.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 // Programme numbers: a film 1..999 (films 1..200 exist) or 1000 + a series 1..50; in a schedule
@@ -69,7 +70,6 @@ static_assert(sizeof(AudienceRecord) == 10, "AudienceRecord");
 constexpr u32 PROGRAMME_VALUE = 0x2481;     // i16 at + 2p
 constexpr u32 PROGRAMME_GENRE = 0x71C6;     // u8 at + p
 constexpr u32 NEWS_VALUE = 0x3F2B;          // i8 at + p
-constexpr int GAME_VAR_HUMAN_VALUE = 39;    // the human's unscaled programme value
 
 // Histories by player p (entry 0 of every row is not written).
 constexpr u32 SHARE_HISTORY = 0x1C68;           // i16[15] at + 30p: [1..7] yesterday, [7 + s] today
@@ -221,10 +221,6 @@ constexpr u32 RIVAL_KNOWN_TRENDS = 0x7888;  // i16[3] of the rival at RIVAL_PLAY
 constexpr u32 AWARD_POINTS = 0x7468;        // i16 at + 2p (p = 1..3; + 0 is AWARD_KIND)
 constexpr u32 EVENT_KIND = 0x7A3C;          // i16, game_vars[75]
 constexpr u32 CULTURAL_COUNTER = 0x2421;    // i16
-constexpr int GAME_VAR_EVENT_KIND = 75;
-constexpr int GAME_VAR_LIVE_SHOW_29 = 62;   // repetitions left of film 29
-constexpr int GAME_VAR_LIVE_SHOW_187 = 107; // repetitions left of film 187
-constexpr int GAME_VAR_SAVE_RESULT = 105;   // 0 after a successful save, 1 after a failed one
 
 // Constant values of the rules.
 constexpr i32 VIEWERS_PER_REACH = 2464;     // viewers per unit of reach at 100 % share

@@ -1,11 +1,10 @@
 // Programme planner rules the day needs: the programme covering a slot, the daily shift of
 // tomorrow's plan into today, and the still-scheduled flag of films and series.
 #pragma once
+#include "runtime/game_vars.h"
 #include "shell/types.h"
 
 constexpr u32 SCHEDULE_DAY_BYTE = 0x71D0;   // cleared at every day start; no rule reads it
-constexpr int GAME_VAR_PLANNER_DAY = 36;    // cleared by the daily shift
-constexpr int GAME_VAR_PLANNER_MARK = 81;   // cleared by the daily shift
 
 // The programme number covering slot s (1..14) of player p's grid: walks back over continuation
 // cells; 0 for an empty cell, and for continuation cells with no start above them.

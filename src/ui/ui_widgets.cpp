@@ -1,4 +1,5 @@
 // Panel frames, the carry-case panel, the carried image and the line editor.
+#include "runtime/game_vars.h"
 #include "ui/ui_widgets.h"
 
 #include "game/room_manager.h"
@@ -87,7 +88,7 @@ void bag_contents(const BagRect &r, i16 kind)
         bag_row(gfx_sheet_entry(pictures, 6), seg_i16(SCRIPT_HOLDING_COUNTS + 2u * (u32)human()), x + 10, y + 9, 0, 0);
         break;
     case 5: {
-        i16 player = studio_record(game_var(12))->renter;
+        i16 player = studio_record(game_var(GAME_VAR_STUDIO_SHOWN))->renter;
         bag_row(gfx_sheet_entry(room_sheet(0), 2), seg_i16(SCRIPT_HOLDING_COUNTS + 2u * (u32)player), x + 10, y + 9, 0, 0);
         break;
     }

@@ -259,7 +259,7 @@ TEST_F(BuildingView, walkers_turn_before_they_move_and_the_frames_follow_the_tab
 TEST_F(BuildingView, the_start_crowd_and_the_event_marker)
 {
     seg_set_i16(BUILDING_VIEW_SCROLL, 90);
-    game_var_set(GAME_VAR_START_CROWD, 1);
+    game_var_set(GAME_VAR_START_SEQUENCE, 1);
     game_var_set(GAME_VAR_EVENT_MARKER, 1000);
     game_var_set(GAME_VAR_MARKER_OBJECT, 1);
     game_var_set(GAME_VAR_MARKER_FLOOR, 5);

@@ -383,7 +383,7 @@ TEST_F(Office, the_notice_shows_while_set_and_any_click_closes_it)
     code(54);
     EXPECT_EQ(seg_u16(ROOM_SUBSTATE), 0);
     set_text(300, "NOTE #s");
-    game_var_set(GAME_VAR_NOTICE + 1, 300);
+    game_var_set(GAME_VAR_NOTICE_BASE + 1, 300);
     code(54);
     EXPECT_EQ(seg_u16(ROOM_SUBSTATE), OFFICE_NOTICE_SHOWN);
     code(28);  // the map door does not open while the notice is up

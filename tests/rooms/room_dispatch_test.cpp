@@ -31,7 +31,7 @@ protected:
         GameDataTest::SetUp();
         seg_set_i16(HUMAN_PLAYER, 1);
         seg_set_i16(BUILDING_HUMAN_FIGURE, 0);
-        game_var_set(GAME_VAR_TV_PICTURE, 30);  // picture off: no monitor update
+        game_var_set(GAME_VAR_TV_PICTURE_OFF, 30);  // picture off: no monitor update
     }
     void in_room(i16 room, u16 substate, i16 owner)
     {
@@ -122,20 +122,20 @@ TEST_F(RoomDispatch, player_buttons_watch_their_player_unless_out_of_game)
     for (const Case &c : cases) {
         SetUp();
         in_room(1, 0, 1);
-        game_var_set(GAME_VAR_WATCHED_PLAYER, 0);
+        game_var_set(GAME_VAR_WATCHED_CHANNEL, 0);
         point(c.x, 190);
         room_dispatch_click();
-        EXPECT_EQ(game_var(GAME_VAR_WATCHED_PLAYER), c.watched) << c.x;
-        EXPECT_EQ(game_var(GAME_VAR_PROGRAMME_BOX), 1) << c.x;
+        EXPECT_EQ(game_var(GAME_VAR_WATCHED_CHANNEL), c.watched) << c.x;
+        EXPECT_EQ(game_var(GAME_VAR_PANEL_REDRAW), 1) << c.x;
     }
     SetUp();
     in_room(1, 0, 1);
-    game_var_set(GAME_VAR_WATCHED_PLAYER, 1);
+    game_var_set(GAME_VAR_WATCHED_CHANNEL, 1);
     player_record(3)->out_of_game = 1;
     point(75, 190);
     room_dispatch_click();
-    EXPECT_EQ(game_var(GAME_VAR_WATCHED_PLAYER), 1);
-    EXPECT_EQ(game_var(GAME_VAR_PROGRAMME_BOX), 0);
+    EXPECT_EQ(game_var(GAME_VAR_WATCHED_CHANNEL), 1);
+    EXPECT_EQ(game_var(GAME_VAR_PANEL_REDRAW), 0);
 }
 
 TEST_F(RoomDispatch, the_tv_switch_toggles_between_on_and_off)
@@ -143,9 +143,9 @@ TEST_F(RoomDispatch, the_tv_switch_toggles_between_on_and_off)
     in_room(1, 0, 1);
     point(23, 200);
     room_dispatch_click();
-    EXPECT_EQ(game_var(GAME_VAR_TV_PICTURE), 0);
+    EXPECT_EQ(game_var(GAME_VAR_TV_PICTURE_OFF), 0);
     room_dispatch_click();
-    EXPECT_EQ(game_var(GAME_VAR_TV_PICTURE), 30);
+    EXPECT_EQ(game_var(GAME_VAR_TV_PICTURE_OFF), 30);
 }
 
 TEST_F(RoomDispatch, a_click_on_the_panel_never_reaches_the_room)

@@ -60,7 +60,7 @@ TEST_F(Title, the_human_player_makes_the_others_rivals_in_ascending_order)
         i16 human = (i16)(c.code - 3);
         EXPECT_EQ(seg_i16(HUMAN_PLAYER), human);
         EXPECT_EQ(seg_i16(BUILDING_HUMAN_FIGURE), human - 1);
-        EXPECT_EQ(game_var(GAME_VAR_WATCHED_PLAYER), human);
+        EXPECT_EQ(game_var(GAME_VAR_WATCHED_CHANNEL), human);
         start(0);
         EXPECT_EQ(seg_u8(RIVAL_PLAYERS), c.first) << human;
         EXPECT_EQ(seg_u8(RIVAL_PLAYERS + 1), c.second) << human;

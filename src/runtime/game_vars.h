@@ -1,0 +1,132 @@
+// game_vars: 120 signed 16-bit words of shared game and user-interface state at DS:0x79A6
+// (seg.h reads and writes them). Every word has one name here; where one word serves several
+// screens, its other meanings stand as a comment on its line. A word not listed is not used yet.
+#pragma once
+
+constexpr int GAME_VAR_PLANNER_PAGE = 0;          // planner day page: 0 today, 7 tomorrow
+constexpr int GAME_VAR_SHELF_SLOT = 1;            // place 0..3 of the carried item (its station block)
+constexpr int GAME_VAR_SHELF = 2;                 // shelf 1..11 of it; 0 = not in the archive
+constexpr int GAME_VAR_STATION_PLAYER = 3;
+constexpr int GAME_VAR_INFOBOX_REFRESH = 4;       // also: redraw after a language switch
+constexpr int GAME_VAR_GENRE_MENU_OPEN = 5;
+constexpr int GAME_VAR_POINTER_SHAPE = 6;
+constexpr int GAME_VAR_SERIES_INFO = 7;
+constexpr int GAME_VAR_PLANNER_ITEM = 8;          // programme or contract being handled (carried)
+constexpr int GAME_VAR_CONTRACT_INDEX = 9;        // its index 0..9 in the contract list, 10 = absent
+constexpr int GAME_VAR_STUDIO_SHOWN = 12;         // studio record 1..12 of the studio entered
+constexpr int GAME_VAR_MESSAGE_TEXT = 18;         // text shown in the building's message line
+constexpr int GAME_VAR_POINTER_MIN_X = 19;        // pointer limits: words 19..22
+constexpr int GAME_VAR_POINTER_MIN_Y = 20;
+constexpr int GAME_VAR_POINTER_MAX_X = 21;
+constexpr int GAME_VAR_POINTER_MAX_Y = 22;
+constexpr int GAME_VAR_SHUTTER_STATE = 23;
+constexpr int GAME_VAR_SHUTTER = 24;              // status-panel shutter request: 2 opens, 1 closes, 0 none
+constexpr int GAME_VAR_CHART_PERIOD = 25;         // 0 yesterday, 1 today, 2 week; also: statistics shown
+constexpr int GAME_VAR_CHART_PLAYER = 26;         // player of the planner's charts and statistics
+constexpr int GAME_VAR_CHART_SCALE = 27;          // millions of viewers per 15-px step
+constexpr int GAME_VAR_WATCHED_CHANNEL = 28;      // channel the monitor and the panel follow
+constexpr int GAME_VAR_EMPTY_PROGRAMMES = 30;
+constexpr int GAME_VAR_EMPTY_ADVERTS = 31;
+constexpr int GAME_VAR_AWARD_WINNER = 32;
+constexpr int GAME_VAR_PLANNER_DAY = 36;          // cleared by the daily shift
+constexpr int GAME_VAR_TV_PICTURE_OFF = 37;       // 0 on, 30 off
+constexpr int GAME_VAR_MUSIC_OFF = 38;
+constexpr int GAME_VAR_HUMAN_VALUE = 39;          // the human's unscaled programme value
+constexpr int GAME_VAR_MESSAGE_PLAYER = 40;       // player named in texts 298 and 302
+constexpr int GAME_VAR_INFOBOX_SHOWN = 41;
+constexpr int GAME_VAR_OFFICE_PILE = 47;
+constexpr int GAME_VAR_FILM_AGENCY_PICTURE = 48;
+constexpr int GAME_VAR_STARTED = 49;             // set to 1 at start-up
+constexpr int GAME_VAR_START_SEQUENCE = 51;       // 1 while the start sequence runs: the crowd stands,
+                                                  // the human walks to the boss, the band is presented
+                                                  // over the full width
+constexpr int GAME_VAR_ESTATE_PILES = 52;         // pile count, clamped to 0..10 when read
+constexpr int GAME_VAR_TV_FAMILY_OFF = 53;        // 0 on, 30 off
+constexpr int GAME_VAR_BOSS_OPENING = 54;         // the boss's opening view; also: the review is due
+constexpr int GAME_VAR_SLOW_WALK = 55;            // 1 = the human walks with step 2
+constexpr int GAME_VAR_ROOM_OWNER = 56;           // owner 1..3 of the room shown, 0 nobody
+constexpr int GAME_VAR_LIFT_BOARDING = 58;        // figure boarding the lift, -1 none
+constexpr int GAME_VAR_NOTICE_BASE = 58;          // game_vars[58 + p]: text of player p's office
+                                                  // notice, words 59..61
+constexpr int GAME_VAR_LIVE_SHOW_29 = 62;         // repetitions left of film 29
+constexpr int GAME_VAR_PRESENT_MODE = 63;         // 9999 = the next presents copy the whole view
+constexpr int GAME_VAR_PENDING_DX = 65;
+constexpr int GAME_VAR_PENDING_DY = 66;
+constexpr int GAME_VAR_INPUT_EVENT = 67;
+constexpr int GAME_VAR_LIFT_SPEED = 68;           // px the cabin moves per step (3)
+constexpr int GAME_VAR_STEP_RATE = 69;            // simulation steps per 50 ticks
+constexpr int GAME_VAR_ESTATE_PILE_SHEET = 70;    // resource of the pile sheet, then the pile index
+constexpr int GAME_VAR_DISMISSAL = 71;
+constexpr int GAME_VAR_EVENT_KIND = 75;
+constexpr int GAME_VAR_WATCHDOG_PLAYER = 76;
+constexpr int GAME_VAR_PANEL_REDRAW = 77;         // 1 = the panel's programme box rebuilds
+constexpr int GAME_VAR_EVENT_MARKER = 78;         // >= 1000 shows the event marker
+constexpr int GAME_VAR_MARKER_OBJECT = 79;        // at this object
+constexpr int GAME_VAR_MARKER_FLOOR = 80;         // of this floor
+constexpr int GAME_VAR_PLANNER_MARK = 81;         // cleared by the daily shift
+constexpr int GAME_VAR_CHART_IMAGE = 84;          // 1 = the image page
+constexpr int GAME_VAR_BLOCKS_PHASE = 87;         // falling blocks: counts up to 42, the running game
+constexpr int GAME_VAR_BLOCKS_DELAY = 92;         // falling blocks: steps per falling step
+constexpr int GAME_VAR_BLOCKS_MOVE = 94;          // falling blocks: pending move 1..5; 5 drops the piece
+constexpr int GAME_VAR_FLAGS = 96;                // word of game_flag bits
+constexpr int GAME_VAR_WATCHDOG = 97;             // 1: the watchdog event waits for an adult film
+constexpr int GAME_VAR_NO_CLOCK_STEP = 98;
+constexpr int GAME_VAR_LIFT_PANEL_SECONDS = 99;
+constexpr int GAME_VAR_BOSS_TALK = 100;
+constexpr int GAME_VAR_BOSS_TALK_2 = 101;
+constexpr int GAME_VAR_CLOCK_FROZEN = 102;
+constexpr int GAME_VAR_DIFFICULTY = 103;          // 1..3
+constexpr int GAME_VAR_NEWS_PENDING = 104;
+constexpr int GAME_VAR_SAVE_RESULT = 105;         // 0 after a successful save, 1 after a failed one
+constexpr int GAME_VAR_PAUSE_REQUEST = 106;       // 1 = the next dispatch toggles the pause
+constexpr int GAME_VAR_LIVE_SHOW_187 = 107;       // repetitions left of film 187
+constexpr int GAME_VAR_BLOCKS_ENABLED = 108;      // the computer opens the blocks game when set
+
+// Every name above with the words it covers: no two share a word, and all lie in the 120.
+struct GameVarSpan {
+    int first, count;
+};
+constexpr GameVarSpan GAME_VAR_SPANS[] = {
+    {GAME_VAR_PLANNER_PAGE, 1}, {GAME_VAR_SHELF_SLOT, 1}, {GAME_VAR_SHELF, 1},
+    {GAME_VAR_STATION_PLAYER, 1}, {GAME_VAR_INFOBOX_REFRESH, 1}, {GAME_VAR_GENRE_MENU_OPEN, 1},
+    {GAME_VAR_POINTER_SHAPE, 1}, {GAME_VAR_SERIES_INFO, 1}, {GAME_VAR_PLANNER_ITEM, 1},
+    {GAME_VAR_CONTRACT_INDEX, 1}, {GAME_VAR_STUDIO_SHOWN, 1}, {GAME_VAR_MESSAGE_TEXT, 1},
+    {GAME_VAR_POINTER_MIN_X, 1}, {GAME_VAR_POINTER_MIN_Y, 1}, {GAME_VAR_POINTER_MAX_X, 1},
+    {GAME_VAR_POINTER_MAX_Y, 1}, {GAME_VAR_SHUTTER_STATE, 1}, {GAME_VAR_SHUTTER, 1},
+    {GAME_VAR_CHART_PERIOD, 1}, {GAME_VAR_CHART_PLAYER, 1}, {GAME_VAR_CHART_SCALE, 1},
+    {GAME_VAR_WATCHED_CHANNEL, 1}, {GAME_VAR_EMPTY_PROGRAMMES, 1}, {GAME_VAR_EMPTY_ADVERTS, 1},
+    {GAME_VAR_AWARD_WINNER, 1}, {GAME_VAR_PLANNER_DAY, 1}, {GAME_VAR_TV_PICTURE_OFF, 1},
+    {GAME_VAR_MUSIC_OFF, 1}, {GAME_VAR_HUMAN_VALUE, 1}, {GAME_VAR_MESSAGE_PLAYER, 1},
+    {GAME_VAR_INFOBOX_SHOWN, 1}, {GAME_VAR_OFFICE_PILE, 1}, {GAME_VAR_FILM_AGENCY_PICTURE, 1},
+    {GAME_VAR_STARTED, 1}, {GAME_VAR_START_SEQUENCE, 1}, {GAME_VAR_ESTATE_PILES, 1},
+    {GAME_VAR_TV_FAMILY_OFF, 1}, {GAME_VAR_BOSS_OPENING, 1}, {GAME_VAR_SLOW_WALK, 1},
+    {GAME_VAR_ROOM_OWNER, 1}, {GAME_VAR_LIFT_BOARDING, 1}, {GAME_VAR_NOTICE_BASE + 1, 3},
+    {GAME_VAR_LIVE_SHOW_29, 1}, {GAME_VAR_PRESENT_MODE, 1}, {GAME_VAR_PENDING_DX, 1},
+    {GAME_VAR_PENDING_DY, 1}, {GAME_VAR_INPUT_EVENT, 1}, {GAME_VAR_LIFT_SPEED, 1},
+    {GAME_VAR_STEP_RATE, 1}, {GAME_VAR_ESTATE_PILE_SHEET, 1}, {GAME_VAR_DISMISSAL, 1},
+    {GAME_VAR_EVENT_KIND, 1}, {GAME_VAR_WATCHDOG_PLAYER, 1}, {GAME_VAR_PANEL_REDRAW, 1},
+    {GAME_VAR_EVENT_MARKER, 1}, {GAME_VAR_MARKER_OBJECT, 1}, {GAME_VAR_MARKER_FLOOR, 1},
+    {GAME_VAR_PLANNER_MARK, 1}, {GAME_VAR_CHART_IMAGE, 1}, {GAME_VAR_BLOCKS_PHASE, 1},
+    {GAME_VAR_BLOCKS_DELAY, 1}, {GAME_VAR_BLOCKS_MOVE, 1}, {GAME_VAR_FLAGS, 1},
+    {GAME_VAR_WATCHDOG, 1}, {GAME_VAR_NO_CLOCK_STEP, 1}, {GAME_VAR_LIFT_PANEL_SECONDS, 1},
+    {GAME_VAR_BOSS_TALK, 1}, {GAME_VAR_BOSS_TALK_2, 1}, {GAME_VAR_CLOCK_FROZEN, 1},
+    {GAME_VAR_DIFFICULTY, 1}, {GAME_VAR_NEWS_PENDING, 1}, {GAME_VAR_SAVE_RESULT, 1},
+    {GAME_VAR_PAUSE_REQUEST, 1}, {GAME_VAR_LIVE_SHOW_187, 1}, {GAME_VAR_BLOCKS_ENABLED, 1}
+};
+
+constexpr bool game_vars_disjoint()
+{
+    constexpr int n = sizeof GAME_VAR_SPANS / sizeof GAME_VAR_SPANS[0];
+    for (int i = 0; i < n; ++i) {
+        const GameVarSpan &a = GAME_VAR_SPANS[i];
+        if (a.first < 0 || a.first + a.count > 120)
+            return false;
+        for (int j = i + 1; j < n; ++j) {
+            const GameVarSpan &b = GAME_VAR_SPANS[j];
+            if (a.first < b.first + b.count && b.first < a.first + a.count)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(game_vars_disjoint(), "two game_vars names share a word");
