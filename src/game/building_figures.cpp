@@ -87,7 +87,7 @@ bool refused_for_key(const FigureRecord *f, int i)
     const FloorRecord *r = floor_record(f->target_floor);
     u8 room = r->room[f->target_door];
     u8 owner = r->owner[f->target_door];
-    i16 human = seg_i16(HUMAN_PLAYER);
+    i16 human = human_player();
     if (room < 1 || room > 5 || owner == 0 || owner == human)
         return false;
     return game_flag(human, 0) == 0;

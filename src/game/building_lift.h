@@ -2,12 +2,12 @@
 // scroll that follows the human's figure (and its cabin while it rides).
 #pragma once
 #include "runtime/game_vars.h"
+#include "runtime/image_fields.h"
 #include "shell/types.h"
 
 constexpr u32 LIFT_FLOOR = 0x8BBA;            // i16, 1 at start
 constexpr u32 LIFT_OFFSET = 0x0128;           // i16: px between cabin and floor; < 0 going up
 constexpr u32 LIFT_DOOR = 0x012A;             // i16: 0 closed, 1 half open, 2 open
-constexpr u32 BUILDING_VIEW_SCROLL = 0x8C2E;  // i16, 0..321
 constexpr u32 BUILDING_VIEW_TOP = 0x8A3C;     // i16: floor at the top of the view
 constexpr i16 BUILDING_SCROLL_MAX = 321;
 constexpr i16 LIFT_DOOR_OPEN = 2;

@@ -98,7 +98,7 @@ i16 building_step(i16 a)
 {
     if (seg_i16(GAME_SIM_HOLD) == 2)
         return a;
-    bool shown = seg_i16(ROOM_CURRENT) == ROOM_BUILDING;
+    bool shown = room_current() == ROOM_BUILDING;
     // In the building the pointer is read between the large pieces of work, so it stays live.
     auto poll = [shown]() {
         if (shown)
@@ -110,7 +110,7 @@ i16 building_step(i16 a)
     building_move_figures();
     if (shown) {
         poll();
-        building_draw_floors(seg_i16(BUILDING_VIEW_SCROLL));
+        building_draw_floors(view_scroll());
         poll();
         building_draw_side_panels();
         poll();
@@ -124,7 +124,7 @@ i16 building_step(i16 a)
         poll();
         building_draw_tenants();
     }
-    push_history(seg_i16(BUILDING_VIEW_SCROLL), building_cabin_y());
+    push_history(view_scroll(), building_cabin_y());
     return building_cabin_y();
 }
 

@@ -22,7 +22,7 @@ constexpr i16 TEXT_STUDIO_OF = 139;
 constexpr i16 TEXT_SURPRISED_BY = 298;
 constexpr i16 TEXT_YOU_SURPRISED = 302;
 
-i16 scroll() { return seg_i16(BUILDING_VIEW_SCROLL); }
+i16 scroll() { return view_scroll(); }
 
 bool pointer_shown() { return seg_i16(UI_POINTER_COUNTER) == 1; }
 

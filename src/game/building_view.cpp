@@ -204,7 +204,7 @@ void building_draw_floors(i16 scroll)
 
 void building_draw_door(i16 floor, i16 slot, i16 state)
 {
-    if (seg_i16(ROOM_CURRENT) != ROOM_BUILDING || slot < 0 || slot >= FLOOR_OBJECTS)
+    if (room_current() != ROOM_BUILDING || slot < 0 || slot >= FLOOR_OBJECTS)
         return;
     const FloorRecord *r = floor_record(floor);
     if (!is_door_kind(r->kind[slot]))
@@ -235,7 +235,7 @@ void building_draw_side_tiles(i16 style)
 
 void building_draw_side_panels()
 {
-    i16 scroll = seg_i16(BUILDING_VIEW_SCROLL);
+    i16 scroll = view_scroll();
     if (scroll == seg_i16(BUILDING_SIDE_LAST_SCROLL) && game_var(GAME_VAR_START_SEQUENCE) != 1 &&
         seg_i16(BUILDING_REDRAW_ALL) == 0)
         return;
@@ -265,7 +265,7 @@ void building_draw_side_panels()
 
 void building_blit_view()
 {
-    i16 row = (i16)(seg_i16(BUILDING_VIEW_TOP) * BUILDING_FLOOR_ROWS - seg_i16(BUILDING_VIEW_SCROLL) - 109);
+    i16 row = (i16)(seg_i16(BUILDING_VIEW_TOP) * BUILDING_FLOOR_ROWS - view_scroll() - 109);
     building_clip(0, 120, 320);
     gfx_copy_area(image(), building_room_view(), 56, 4, 0, row, BUILDING_IMAGE_WIDTH, 109);
 }

@@ -95,7 +95,7 @@ void animate(FigureRecord *f, int i)
     else if (f->action == FIGURE_ALIGHT)
         f->anim = (i16)(f->anim < 2 ? 2 : f->anim + 1);
     i16 frame = frame_of(f);
-    if (building_floor_visible(f->floor) && seg_i16(ROOM_CURRENT) == ROOM_BUILDING) {
+    if (building_floor_visible(f->floor) && room_current() == ROOM_BUILDING) {
         building_draw_figure((i16)i, frame);
         drawn.states[drawn.count++] = FigureDrawState{f->anim, f->action, frame, (i16)i};
     }
@@ -143,7 +143,7 @@ void building_draw_figure(i16 i, i16 frame)
     const FigureRecord *f = building_figure(i);
     if (!building_floor_visible(f->floor))
         return;
-    i16 y = (i16)(seg_i16(BUILDING_VIEW_SCROLL) - f->floor * BUILDING_FLOOR_ROWS + 122);
+    i16 y = (i16)(view_scroll() - f->floor * BUILDING_FLOOR_ROWS + 122);
     if ((f->action == FIGURE_BOARD && f->anim > 3) || (f->action == FIGURE_ALIGHT && f->anim < 3))
         y = (i16)(y - 1);
     u32 e = gfx_sheet_entry(building_field(GFX_FIGURE_SHEET), (i16)(10 * f->number + frame));

@@ -25,6 +25,8 @@
 #include "sim/records.h"
 #include "sim/rival.h"
 
+#include <cstddef>
+
 namespace {
 
 constexpr i16 BAND_FIRST_ROW = 4;
@@ -42,8 +44,6 @@ struct PumpState {
     u32 building_frame = 0;   // last host frame the building interpolation saw
 };
 PumpState pump;
-
-i16 view_scroll() { return seg_i16(BUILDING_VIEW_SCROLL); }
 
 // The simulation step is due once the tick reaches the last step's tick plus step, compared in
 // 16 bits without sign as the game does (a frame tick of -step makes it due at once).
@@ -90,7 +90,7 @@ i16 room_pass(i16 step)
         building_step(view_scroll());
         room_animate(1);
         shutter_step();
-        if (seg_i16(ROOM_CURRENT) == ROOM_OFFICE && seg_u16(ROOM_SUBSTATE) == OFFICE_BLOCKS_SUBSTATE &&
+        if (room_current() == ROOM_OFFICE && room_substate() == OFFICE_BLOCKS_SUBSTATE &&
             game_var(GAME_VAR_INFOBOX_SHOWN) == 0)
             blocks_pass();
     }
@@ -104,8 +104,7 @@ i16 arrived_room()
     const FigureRecord *f = building_figure(seg_i16(BUILDING_HUMAN_FIGURE));
     if (f->walk_state != FIGURE_ARRIVED)
         return 0;
-    // Read through the image accessor: a figure record from altered data stays inside the image.
-    return seg_u8(BUILDING_FLOORS + 122u * (u32)f->floor + 30u + (u32)f->target_door);
+    return floor_column_byte(f->floor, offsetof(FloorRecord, room), f->target_door);
 }
 
 i16 building_pass(i16 step)
@@ -141,7 +140,7 @@ i16 gfx_present()
 {
     if (pump.present_no_wait != 1)
         gfx_wait_retrace();
-    u32 view = seg_u32(GFX_ROOM_VIEW);
+    u32 view = room_view();
     i16 scroll = view_scroll();
     if (game_var(GAME_VAR_PRESENT_MODE) == 1) {
         bool full = scroll != seg_i16(GFX_PRESENT_LAST_SCROLL) || game_var(GAME_VAR_START_SEQUENCE) == 1;
@@ -161,7 +160,7 @@ i16 game_frame_pump()
     seg_set_i16(INPUT_FRAME_EVENT, input_poll());
     game_var_set(GAME_VAR_INPUT_EVENT, INPUT_EVENT_NONE);
     input_apply_pointer_motion();
-    i16 room = seg_i16(ROOM_CURRENT);
+    i16 room = room_current();
     if (room == ROOM_PAUSE)
         return 0;
     if (gfx_frame_count() != pump.shutter_frame) {

@@ -28,11 +28,9 @@ constexpr u8 DOOR_KIND_LAST = 3;     // kinds 1..3 are doors
 constexpr u8 KIND_NOTICE_BOARD = 6;  // no door to open, but a room behind it
 constexpr u8 KIND_PORTER_DESK = 10;
 
-i16 human() { return seg_i16(HUMAN_PLAYER); }
-
 void point_at_human_record()
 {
-    seg_set_u32(ROOM_PLAYER_RECORD, PLAYER_RECORDS + 23u * (u32)human());
+    seg_set_u32(ROOM_PLAYER_RECORD, PLAYER_RECORDS + 23u * (u32)human_player());
 }
 
 // An object that leads to room t: a door, the notice board or the porter's desk.
@@ -58,7 +56,7 @@ i16 game_find_door(i16 t, i16 *floor, i16 *slot)
                 continue;
             if (first < 0)
                 first = k;
-            if (f->owner[k] == human())
+            if (f->owner[k] == human_player())
                 owned = k;
         }
         if (first >= 0) {
@@ -96,7 +94,7 @@ void game_automation_running()
     if (automation.debug_room_count++ == 0) {
         i32 prog = host_debug_prog();
         if (prog > 0)
-            schedule_grid(human())->programme[1] = (i16)prog;
+            schedule_grid(human_player())->programme[1] = (i16)prog;
     }
     room_back_to_building();
 

@@ -87,7 +87,7 @@ void game_main_loop()
 i32 game_close()
 {
     ui_pointer_hide();
-    u32 view = seg_u32(GFX_ROOM_VIEW);
+    u32 view = room_view();
     gfx_fill_rect(view, 0, 0, 40, 120, 0);
     gfx_clip_room_view();
     gfx_clip_room_view();

@@ -151,10 +151,10 @@ void reset_view_state()
 {
     seg_set_i16(INPUT_POINTER_X, 160);
     seg_set_i16(INPUT_POINTER_Y, 100);
-    seg_set_i16(ROOM_CURRENT, ROOM_BUILDING);
+    room_set_current(ROOM_BUILDING);
     seg_set_i16(BUILDING_VIEW_SCROLL, 0);
     seg_set_i16(LIFT_FLOOR, 1);
-    seg_set_i16(BUILDING_HUMAN_FIGURE, (i16)(seg_i16(HUMAN_PLAYER) - 1));
+    seg_set_i16(BUILDING_HUMAN_FIGURE, (i16)(human_player() - 1));
     seg_set_i16(TXT_ALT_FONT, 0);
     game_var_set(GAME_VAR_POINTER_SHAPE, POINTER_ARROW);
     input_reset_pointer_limits();

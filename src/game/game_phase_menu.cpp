@@ -43,13 +43,13 @@ void game_restart()
     txt_cache_free_news();
     save_load_game(RES_NEW_GAME_STATE);
 
-    seg_set_i16(ROOM_CURRENT, ROOM_BUILDING);
+    room_set_current(ROOM_BUILDING);
     seg_set_i16(ROOM_STACK_TOP, 0);
     seg_set_i16(BUILDING_VIEW_SCROLL, 0);
     seg_set_i16(LIFT_FLOOR, 1);
     game_var_set(GAME_VAR_POINTER_SHAPE, POINTER_ARROW);
     seg_set_i16(UI_POINTER_COUNTER, 0);
-    seg_set_i16(BUILDING_HUMAN_FIGURE, (i16)(seg_i16(HUMAN_PLAYER) - 1));
+    seg_set_i16(BUILDING_HUMAN_FIGURE, (i16)(human_player() - 1));
     seg_set_u32(ROOM_SUBSTATE, 0);  // the sub-state and the alternative-font word together
     input_reset_pointer_limits();
     seg_set_i16(GAME_PHASE, GAME_PHASE_START);

@@ -26,12 +26,12 @@
 #include "sim/day.h"
 #include "sim/records.h"
 
+#include <cstddef>
+
 namespace {
 
-constexpr u32 FLOOR_OWNER_FIELD = 70;  // FloorRecord.owner[0]
 constexpr u32 BUILDING_SHEET_FIELDS[] = {BUILDING_IMAGE, BUILDING_VIEW_BITMAP, BUILDING_ROOF_SHEET,
                                          BUILDING_SIDE_SHEET};
-static_assert(FLOOR_OWNER_FIELD == 7 * FLOOR_OBJECTS, "owner bytes follow seven byte columns");
 
 i16 stack_top() { return seg_i16(ROOM_STACK_TOP); }
 u32 stack_entry(i16 i) { return ROOM_STACK + 2u * (u32)i; }
@@ -43,15 +43,14 @@ FigureRecord *human_figure() { return building_figure(seg_i16(BUILDING_HUMAN_FIG
 i16 door_owner()
 {
     const FigureRecord *f = human_figure();
-    u32 at = BUILDING_FLOORS + 122u * (u32)(i32)f->floor + FLOOR_OWNER_FIELD + (u32)(i32)f->target_door;
-    return seg_u8(at);
+    return floor_column_byte(f->floor, offsetof(FloorRecord, owner), f->target_door);
 }
 
 void reveal_room_view(i16 mode)
 {
     gfx_clip_room_view();
     gfx_clip_room_view();
-    gfx_reveal_bitmap(seg_u32(GFX_ROOM_VIEW), 0, 0, 320, 120, mode, 1);
+    gfx_reveal_bitmap(room_view(), 0, 0, 320, 120, mode, 1);
 }
 
 // Back in the building: its images are made anew, it is drawn once and one frame is pumped
@@ -67,7 +66,7 @@ void rebuild_building()
     clock_restart();
     seg_set_i16(BUILDING_REDRAW_ALL, 1);
     game_var_set(GAME_VAR_INFOBOX_REFRESH, 1);
-    i16 scroll = seg_i16(BUILDING_VIEW_SCROLL);
+    i16 scroll = view_scroll();
     building_draw_floors(scroll);
     building_step(scroll);
     reveal_room_view(1);
@@ -77,9 +76,6 @@ void rebuild_building()
 
 }  // namespace
 
-i16 room_current() { return seg_i16(ROOM_CURRENT); }
-u16 room_substate() { return seg_u16(ROOM_SUBSTATE); }
-void room_set_substate(u16 s) { seg_set_u16(ROOM_SUBSTATE, s); }
 i16 room_owner() { return game_var(GAME_VAR_ROOM_OWNER); }
 
 void room_free_bitmaps()
@@ -103,7 +99,7 @@ void room_enter(i16 r)
     i16 top = (i16)(stack_top() + 1);
     seg_set_i16(ROOM_STACK_TOP, top);
     seg_set_i16(stack_entry(top), room_current());
-    seg_set_i16(ROOM_CURRENT, r);
+    room_set_current(r);
     if (r <= 0) {
         ui_pointer_show();
         clock_unfreeze();
@@ -143,7 +139,7 @@ void room_leave()
     i16 below = seg_i16(stack_entry(top));
     seg_set_i16(ROOM_STACK_TOP, (i16)(top - 1));
     i16 old = room_current();
-    seg_set_i16(ROOM_CURRENT, below);
+    room_set_current(below);
     if (old < 0)
         gfx_present();  // the popup's own close restored the picture under it
     if (old > 0) {
@@ -221,7 +217,7 @@ void room_step_out_of_door()
 
 void room_walk_to_boss()
 {
-    i16 human = seg_i16(HUMAN_PLAYER);
+    i16 human = human_player();
     FigureRecord *f = human_figure();
     f->target_door = 2;
     f->target_x = FIGURE_LIFT_X;

@@ -3,13 +3,10 @@
 // builds the new room, leaving pops and rebuilds the one below, and going back (Escape, the
 // right button) first closes what the room has open and only then runs its leave actions.
 #pragma once
-#include "rooms/room_office.h"  // ROOM_OFFICE, ROOM_STATION_MAP, ROOM_SAVE_LOAD
 #include "runtime/game_vars.h"
+#include "runtime/image_fields.h"
 #include "shell/types.h"
 
-constexpr u32 ROOM_CURRENT = 0x836C;    // i16: 0 building, 1..65 rooms, negative popups
-constexpr u32 ROOM_SUBSTATE = 0x8B84;   // u16: 0 = the room's base view
-constexpr u32 ROOM_SHEETS = 0x0100;     // ten u32 slots of the current room's sheets and bitmaps
 constexpr u32 ROOM_STACK = 0x8A28;      // i16 entries 1..ROOM_STACK_MAX: the screens below
 constexpr u32 ROOM_STACK_TOP = 0x8E6E;  // i16: 0 = empty
 constexpr i16 ROOM_STACK_MAX = 9;       // DS:0x8A3C behind the last entry is the view top
@@ -21,37 +18,6 @@ constexpr u32 BUILDING_ROOF_SHEET = 0x00FC; // u32: sheet of cache slot 2 (resou
 constexpr u32 BUILDING_SIDE_SHEET = 0x00F4; // u32: cache slot 0 by day, 1 by night
 constexpr u32 PAUSE_SAVED_SECONDS = 0x728E; // i32: the folded time when the pause began
 
-constexpr i16 ROOM_PLANNER = 31;
-constexpr i16 ROOM_NEWS_STUDIO = 2;
-constexpr i16 ROOM_BOSS = 3;
-constexpr i16 ROOM_ARCHIVE = 4;
-constexpr i16 ROOM_STUDIO = 5;
-constexpr i16 ROOM_FILM_AGENCY = 8;
-constexpr i16 ROOM_SCRIPT_AGENCY = 9;
-constexpr i16 ROOM_ESTATE_AGENT = 10;
-constexpr i16 ROOM_AD_AGENCY = 11;
-constexpr i16 ROOM_SUPERMARKET = 12;
-constexpr i16 ROOM_NOTICE_BOARD = 13;
-constexpr i16 ROOM_SWEETHEART = 14;
-constexpr i16 ROOM_TENANT_FIRST = 16;
-constexpr i16 ROOM_TENANT_LAST = 24;
-constexpr i16 ROOM_FREE_STUDIO = 54;
-constexpr i16 ROOM_LIFT_PANEL = 61;
-constexpr i16 ROOM_STUDIO_RENTAL = 62;
-constexpr i16 ROOM_SHOPPING_LIST = 63;
-constexpr i16 ROOM_PORTER = 64;
-constexpr i16 ROOM_TITLE = 65;
-constexpr i16 ROOM_POPUP_WARNING = -1;
-constexpr i16 ROOM_POPUP_LEAVE = -3;
-constexpr i16 ROOM_POPUP_STUDIO = -4;
-constexpr i16 ROOM_PAUSE = -5;
-constexpr i16 ROOM_POPUP_SPEECH = -6;
-constexpr i16 ROOM_QUIT = 1000;
-
-// The current screen and sub-state.
-i16 room_current();
-u16 room_substate();
-void room_set_substate(u16 s);
 // The owner (1..3, 0 nobody) of the room shown.
 i16 room_owner();
 

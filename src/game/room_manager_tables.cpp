@@ -37,8 +37,7 @@ namespace {
 
 constexpr i16 TEXT_NEWS_BEING_PRODUCED = 247;
 
-i16 human() { return seg_i16(HUMAN_PLAYER); }
-bool owner_is_human() { return room_owner() == human(); }
+bool owner_is_human() { return room_owner() == human_player(); }
 FigureRecord *human_figure() { return building_figure(seg_i16(BUILDING_HUMAN_FIGURE)); }
 
 void free_programme_texts()
@@ -110,7 +109,7 @@ void boss_escape_talk()
 // The human's transmitter `game_vars`[1] is dropped again: no population, state sold.
 void station_drop_current()
 {
-    u32 entry = STATION_BLOCKS + 462u * (u32)human() + 14u * (u32)(i32)game_var(GAME_VAR_SHELF_SLOT);
+    u32 entry = STATION_BLOCKS + 462u * (u32)human_player() + 14u * (u32)(i32)game_var(GAME_VAR_SHELF_SLOT);
     seg_set_i32(entry + 4, 0);
     seg_set_i16(entry + 12, 2);
     room_station_map_next_station();
@@ -204,17 +203,17 @@ i16 room_leave_actions(i16 room)
         room_ad_agency_leave();
         break;
     case ROOM_SUPERMARKET:
-        studio_book_visit_purchases(human());
+        studio_book_visit_purchases(human_player());
         break;
     case ROOM_SWEETHEART:
-        if (seg_i8(CARRIED_PRESENT + (u32)human()) != 0)
+        if (seg_i8(CARRIED_PRESENT + (u32)human_player()) != 0)
             ui_bag_panel(1, 7);
         break;
     case ROOM_STATION_MAP:
-        station_commit_visit(human());
+        station_commit_visit(human_player());
         break;
     case ROOM_PLANNER:
-        gfx_fill_rect(seg_u32(GFX_ROOM_VIEW), 0, 0, 40, 120, 0);
+        gfx_fill_rect(room_view(), 0, 0, 40, 120, 0);
         ui_draw_view_frame();
         free_programme_texts();
         break;

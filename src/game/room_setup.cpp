@@ -31,6 +31,8 @@
 #include "sim/records.h"
 #include "sim/schedule.h"
 
+#include <cstddef>
+
 namespace {
 
 constexpr u32 PLANNER_BOX_BYTES = 14984;       // reused by the planner's text boxes
@@ -42,8 +44,7 @@ constexpr i16 ESTATE_PILE_SHEETS[ESTATE_PILES_MAX + 1] = {194, 194, 194, 195, 19
 // Backgrounds of the tenant rooms 16..24.
 constexpr i16 TENANT_BACKGROUNDS[9] = {120, 119, 126, 127, 123, 122, 117, 118, 121};
 
-i16 human() { return seg_i16(HUMAN_PLAYER); }
-bool owner_is_human() { return room_owner() == human(); }
+bool owner_is_human() { return room_owner() == human_player(); }
 u32 slot_field(int k) { return ROOM_SHEETS + 4u * (u32)k; }
 u32 slot(int k) { return seg_u32(slot_field(k)); }
 void load(int k, i32 res) { seg_set_u32(slot_field(k), gfx_load_sheet(res)); }
@@ -65,16 +66,15 @@ void draw_picture(i32 n, i16 x, i16 y)
     seg_set_u32(ROOM_BACKGROUND_SHEET, sheet);
     u32 entry = gfx_sheet_entry(sheet, 1);
     if (const SpriteEntry *e = mem_at<SpriteEntry>(entry))
-        gfx_copy_area(entry, seg_u32(GFX_ROOM_VIEW), x, y, 0, 0, (i16)(e->width8 * 8), e->rows);
+        gfx_copy_area(entry, room_view(), x, y, 0, 0, (i16)(e->width8 * 8), e->rows);
     mem_free_ptr(seg_ptr(ROOM_BACKGROUND_SHEET));
 }
 
 i16 studio_background()
 {
     const FigureRecord *f = building_figure(seg_i16(BUILDING_HUMAN_FIGURE));
-    // The rent index column of the door entered (column 11 of the record).
-    i16 s = seg_u8(BUILDING_FLOORS + 122u * (u32)(i32)f->floor + 11u * FLOOR_OBJECTS
-                   + (u32)(i32)f->target_door);
+    // The rent index column of the door entered.
+    i16 s = floor_column_byte(f->floor, offsetof(FloorRecord, rent_index), f->target_door);
     game_var_set(GAME_VAR_STUDIO_SHOWN, s);
     return (i16)(112 + seg_u8(STUDIO_RECORDS + 16u * (u32)(i32)s + 2));
 }
@@ -184,12 +184,12 @@ void load_room(i16 r)
 void set_up_sweetheart()
 {
     dlg_sweetheart_panel();
-    if (seg_i8(CARRIED_PRESENT + (u32)human()) != 0)
+    if (seg_i8(CARRIED_PRESENT + (u32)human_player()) != 0)
         ui_bag_panel(0, 7);
     void *flags = seg_ptr(GAME_VARS + 2 * GAME_VAR_FLAGS);
-    if (player_record(human())->affection <= 19 && util_bit_test(flags, human())) {
+    if (player_record(human_player())->affection <= 19 && util_bit_test(flags, human_player())) {
         dlg_speech_box(0, txt_copy(TEXT_SWEETHEART_KEY));
-        util_bit_clear(flags, human());
+        util_bit_clear(flags, human_player());
     }
 }
 
@@ -223,7 +223,7 @@ void set_up_save_load()
 // The room's fixed contents and starting state.
 void draw_contents(i16 r)
 {
-    u32 view = seg_u32(GFX_ROOM_VIEW);
+    u32 view = room_view();
     switch (r) {
     case ROOM_OFFICE:
         if (owner_is_human())
@@ -298,8 +298,8 @@ void draw_contents(i16 r)
     case ROOM_LIFT_PANEL: room_board_draw(); break;
     case ROOM_SWEETHEART: set_up_sweetheart(); break;
     case ROOM_STATION_MAP:
-        game_var_set(GAME_VAR_STATION_PLAYER, human());
-        station_rebuild_coverage(human());
+        game_var_set(GAME_VAR_STATION_PLAYER, human_player());
+        station_rebuild_coverage(human_player());
         station_draw_map_screen(0);
         break;
     case ROOM_PLANNER:
@@ -307,7 +307,7 @@ void draw_contents(i16 r)
         seg_set_u32(slot_field(9), mem_calloc(1, (u16)PLANNER_BOX_BYTES));
         room_set_substate(0);
         game_var_set(GAME_VAR_CHART_PERIOD, 0);
-        game_var_set(GAME_VAR_CHART_PLAYER, human());
+        game_var_set(GAME_VAR_CHART_PLAYER, human_player());
         game_var_set(GAME_VAR_CHART_IMAGE, 0);
         game_var_set(GAME_VAR_PLANNER_PAGE, 0);
         schedule_draw_screen(room_owner());

@@ -151,7 +151,7 @@ static void draw_image_page()
         for (i16 y = (i16)(90 - u); y <= 90; ++y)
             put((i16)(k + 28), (i16)(o + 10), y);
         put((i16)(k + 2), o, 99);
-        txt_draw_centred_on_free((i16)(o + 24), 93, txt_format("#d%", t), seg_u32(GFX_ROOM_VIEW));
+        txt_draw_centred_on_free((i16)(o + 24), 93, txt_format("#d%", t), room_view());
     }
     draw_axes("#_3d%", 20, 35, 0);
 }
@@ -201,8 +201,8 @@ void dlg_balance_sheet()
     i32 bids = 0;
     if (today)
         for (int k = 0; k <= MARKET_SLOTS; ++k) {
-            const AuctionEntry *e = seg_at<AuctionEntry>(AUCTION_ENTRIES + 9u * (u32)k);
-            if (e->bidder == seg_i16(HUMAN_PLAYER))
+            const AuctionEntry *e = auction_entry(k);
+            if (e->bidder == human_player())
                 bids = wrap_add(bids, e->bid);
         }
 

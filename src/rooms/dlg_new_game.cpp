@@ -40,7 +40,7 @@ void draw_player_column(i16 i, i16 editing)
 {
     const PlayerRecord *rec = player_record(i);
     i16 a = (i16)(24 + 96 * (i - 1));
-    i16 human = (i16)(seg_i16(HUMAN_PLAYER) == i);
+    i16 human = (i16)(human_player() == i);
     i16 style = seg_u8(SETUP_FRAME_STYLES + (u32)(i - 1));
     ui_draw_panel_frame_on_view(a, 26, (i16)(a + 80), 72, 1);
     ui_draw_panel_frame_on_view((i16)(a + 4), 28, (i16)(a + 76), 40, style);

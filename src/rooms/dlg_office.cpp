@@ -31,7 +31,6 @@ constexpr i16 TEXT_OPTION_ON = 90;
 constexpr i16 TEXT_OPTION_OFF = 91;
 constexpr i16 ICON_GLYPH_FIRST = 192;
 
-static u32 room_view() { return seg_u32(GFX_ROOM_VIEW); }
 static u32 slot_entry(int slot, i16 i) { return gfx_sheet_entry(mem_field(seg_ptr(ROOM_SHEETS + 4 * slot)), i); }
 
 void dlg_player_notice(i16 p)
@@ -67,7 +66,7 @@ static int bag_holds_genre(int g)
 void dlg_genre_menu(i16 x, i16 y, i16 mode)
 {
     i16 o = game_var(GAME_VAR_ROOM_OWNER);
-    int human = o == seg_i16(HUMAN_PLAYER);
+    int human = o == human_player();
     for (int g = 1; g <= SHELF_SERIES; ++g) {
         i16 state = o >= 1 && o <= PLAYER_COUNT ? library_shelves(o)->count[g] : 0;
         if (human && state == SHELF_SLOTS && bag_holds_genre(g))

@@ -37,14 +37,12 @@ constexpr i16 KEY_C = KEY_A + 2;
 constexpr i16 KEY_J = KEY_A + 9;
 constexpr i16 KEY_X = KEY_A + 23;
 
-i16 human_player() { return seg_i16(HUMAN_PLAYER); }
-
 // The TV-picture switch and the three player buttons left of the clock; the lamps are redrawn
 // after either.
 void status_switch_click()
 {
     if (input_pointer_in_rect(23, 185, 37, 200)) {
-        if (room_current() == ROOM_PLANNER && seg_u16(ROOM_SUBSTATE) == PLANNER_OPTIONS)
+        if (room_current() == ROOM_PLANNER && room_substate() == PLANNER_OPTIONS)
             room_option_slide(GAME_VAR_TV_PICTURE_OFF, 128, 60);
         else
             game_var_set(GAME_VAR_TV_PICTURE_OFF, (i16)(30 - game_var(GAME_VAR_TV_PICTURE_OFF)));
@@ -121,7 +119,7 @@ void room_handler_click(i16 room)
 i16 room_find_hotspot(i16 ignore_owner)
 {
     i16 room = room_current();
-    i16 substate = (i16)seg_u16(ROOM_SUBSTATE);
+    i16 substate = (i16)room_substate();
     i16 owner_ok = human_player() == game_var(GAME_VAR_ROOM_OWNER) || ignore_owner == 1;
     for (int row = 0; row < HOTSPOT_COUNT; ++row) {
         const HotspotEntry *e = seg_at<HotspotEntry>(HOTSPOT_TABLE + 12u * (u32)row);
@@ -201,7 +199,7 @@ void room_pause_leave()
 
 void room_handle_key(i16 key)
 {
-    if (room_current() == ROOM_OFFICE && seg_u16(ROOM_SUBSTATE) == OFFICE_BLOCKS_OPEN) {
+    if (room_current() == ROOM_OFFICE && room_substate() == OFFICE_BLOCKS_OPEN) {
         // The falling-blocks game on the office computer: its buttons light as they are pressed.
         struct BlocksKey {
             i16 key;

@@ -35,13 +35,13 @@ static void press_blocks_button(i16 code)
 
 void room_office_click()
 {
-    if (seg_u16(ROOM_SUBSTATE) == OFFICE_NOTICE_SHOWN) {
+    if (room_substate() == OFFICE_NOTICE_SHOWN) {
         gfx_present();
-        seg_set_u16(ROOM_SUBSTATE, 0);
+        room_set_substate(0);
         return;
     }
     i16 o = game_var(GAME_VAR_ROOM_OWNER);
-    int own = o == seg_i16(HUMAN_PLAYER);
+    int own = o == human_player();
     switch (seg_i16(ROOM_CLICK_CODE)) {
     case 28: room_enter(ROOM_STATION_MAP); break;
     case 29: room_enter(ROOM_PLANNER); break;
@@ -55,7 +55,7 @@ void room_office_click()
     case 54:
         if (o >= 1 && o <= PLAYER_COUNT && game_var(GAME_VAR_NOTICE_BASE + o) != 0) {
             dlg_player_notice(o);
-            seg_set_u16(ROOM_SUBSTATE, OFFICE_NOTICE_SHOWN);
+            room_set_substate(OFFICE_NOTICE_SHOWN);
         }
         break;
     case 62:
@@ -73,7 +73,7 @@ void room_office_click()
             game_var_set(GAME_VAR_BLOCKS_PHASE, 0);
             dlg_blocks_screen(0);
             gfx_present();
-            seg_set_u16(ROOM_SUBSTATE, OFFICE_BLOCKS_OPEN);
+            room_set_substate(OFFICE_BLOCKS_OPEN);
         }
         break;
     case 74: game_var_set(GAME_VAR_BLOCKS_MOVE, 5); break;

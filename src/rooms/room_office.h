@@ -2,11 +2,9 @@
 // office, the save room; the owner's pinned notice; the computer's falling-blocks screen.
 #pragma once
 #include "runtime/game_vars.h"
+#include "runtime/image_fields.h"
 #include "shell/types.h"
 
-constexpr i16 ROOM_OFFICE = 1;
-constexpr i16 ROOM_STATION_MAP = 25;
-constexpr i16 ROOM_SAVE_LOAD = 58;
 constexpr u16 OFFICE_NOTICE_SHOWN = 1;
 constexpr u16 OFFICE_BLOCKS_OPEN = 2;
 

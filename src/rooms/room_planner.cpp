@@ -27,8 +27,7 @@ constexpr i16 CODE_PAGE_TOMORROW = 12;
 constexpr i16 CARRY_TEXT = 0;
 
 static i16 owner() { return game_var(GAME_VAR_ROOM_OWNER); }
-static u16 substate() { return seg_u16(ROOM_SUBSTATE); }
-static void set_substate(u16 s) { seg_set_u16(ROOM_SUBSTATE, s); }
+static void set_substate(u16 s) { room_set_substate(s); }
 static void refresh_info() { game_var_set(GAME_VAR_INFOBOX_REFRESH, 1); }
 static i16 page() { return game_var(GAME_VAR_PLANNER_PAGE); }
 
@@ -326,7 +325,7 @@ static void click_options(i16 code)
 void room_planner_click()
 {
     i16 code = seg_i16(ROOM_CLICK_CODE);
-    u16 sub = substate();
+    u16 sub = room_substate();
     if (sub == PLANNER_MESSAGE) {
         gfx_present();
         set_substate(PLANNER_BASE);

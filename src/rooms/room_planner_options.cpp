@@ -29,7 +29,7 @@ static const int option_words[3] = {GAME_VAR_TV_FAMILY_OFF, GAME_VAR_TV_PICTURE_
 
 static int options_panel_open()
 {
-    return seg_i16(ROOM_CURRENT) == ROOM_PLANNER && seg_u16(ROOM_SUBSTATE) == PLANNER_OPTIONS;
+    return room_current() == ROOM_PLANNER && room_substate() == PLANNER_OPTIONS;
 }
 
 i16 room_option_enabled(int i)
@@ -61,7 +61,7 @@ void room_option_slide(int var, i16 x, i16 y)
             v = target;
         game_var_set(var, v);
         dlg_options_switch(v);
-        gfx_copy_area(mem_field(seg_ptr(ROOM_SHEETS + 16)), seg_u32(GFX_ROOM_VIEW), x, y, 32, 0,
+        gfx_copy_area(mem_field(seg_ptr(ROOM_SHEETS + 16)), room_view(), x, y, 32, 0,
                       32, 10);
         gfx_present();
     }

@@ -24,7 +24,7 @@ static i16 owner() { return game_var(GAME_VAR_ROOM_OWNER); }
 void room_planner_refresh()
 {
     i16 o = owner();
-    switch (seg_u16(ROOM_SUBSTATE)) {
+    switch (room_substate()) {
     case PLANNER_SHELF_LIST:
         archive_draw_shelf_popup(0, 0, 1, 0);
         archive_draw_shelf_popup(19, 8, 0, o);
@@ -48,7 +48,7 @@ void room_planner_refresh()
 
 void room_planner_refresh_hook()
 {
-    if (seg_i16(ROOM_CURRENT) == ROOM_PLANNER)
+    if (room_current() == ROOM_PLANNER)
         room_planner_refresh();
 }
 

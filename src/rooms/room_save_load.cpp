@@ -43,7 +43,7 @@ struct TitleLoadState {
 TitleLoadState title_load;
 
 bool from_title() { return seg_i16(GAME_PHASE) == GAME_PHASE_TITLE; }
-void set_substate(u16 s) { seg_set_u16(ROOM_SUBSTATE, s); }
+void set_substate(u16 s) { room_set_substate(s); }
 
 // The slot whose name field holds the hit point, else -1.
 int slot_under_point()
@@ -182,7 +182,7 @@ i32 room_write_save_names()
 void room_save_load_click()
 {
     i16 code = seg_i16(ROOM_CLICK_CODE);
-    switch (seg_u16(ROOM_SUBSTATE)) {
+    switch (room_substate()) {
     case 1:
         if (code == 37)
             room_back();
@@ -237,7 +237,7 @@ i32 room_load_game(i16 n)
         ui_pointer_shape(0);
         return load_refused(n, "its file is missing or not a saved game");
     }
-    i16 human = seg_i16(HUMAN_PLAYER);
+    i16 human = human_player();
     seg_set_i16(BUILDING_HUMAN_FIGURE, (i16)(human - 1));
     take_room_owner();
     clock_read(nullptr);
@@ -278,7 +278,7 @@ i32 room_load_from_title(i32 n)
         return load_refused(n, "the slots are 1 to 10");
     if (res_size(RES_SAVE_DIRECTORY + n) == -1)
         return load_refused(n, "its file is missing or not a saved game");
-    seg_set_u32(ROOM_PLAYER_RECORD, PLAYER_RECORDS + 23u * (u32)seg_i16(HUMAN_PLAYER));
+    seg_set_u32(ROOM_PLAYER_RECORD, PLAYER_RECORDS + 23u * (u32)human_player());
     room_enter(ROOM_SAVE_LOAD);
     set_substate(4);
     if (room_load_game((i16)n) == 0)

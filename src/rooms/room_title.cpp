@@ -67,7 +67,7 @@ void room_title_click()
     switch (code) {
     case 4: case 5: case 6: choose_human((i16)(code - 3)); break;
     case 7: case 8: case 9: type_name((i16)(code - 6)); break;
-    case 36: seg_set_i16(ROOM_CURRENT, ROOM_QUIT); break;
+    case 36: room_set_current(ROOM_QUIT); break;
     case 63: case 64: case 65: choose_difficulty((i16)(code - 62)); break;
     case 74: room_title_start_game(); break;
     case 75: room_enter(ROOM_SAVE_LOAD); break;
@@ -78,7 +78,7 @@ void room_title_click()
 void room_title_start_game()
 {
     ui_pointer_hide();
-    i16 human = seg_i16(HUMAN_PLAYER);
+    i16 human = human_player();
     i32 rival_money = (game_var(GAME_VAR_DIFFICULTY) > 2 ? RIVAL_MONEY_HARD : RIVAL_MONEY) *
                       (i32)(game_rival_money_stars() + 1);
     u32 rival = 0;

@@ -15,9 +15,9 @@ void room_news_click() { QUENBO_STUB("room_news_click"); }
 void room_boss_click()
 {
     QUENBO_STUB("room_boss_click");
-    if (seg_u16(ROOM_SUBSTATE) != 1)
+    if (room_substate() != 1)
         return;
-    seg_set_u16(ROOM_SUBSTATE, 0);
+    room_set_substate(0);
     game_var_set(GAME_VAR_BOSS_OPENING, 2);
     room_back();
 }

@@ -16,8 +16,6 @@ constexpr i16 TILE_SET_A_FIRST = 4;
 constexpr i16 TILE_SET_B_FIRST = 13;
 constexpr u32 ROOM_SLOT_TALL_FRAME = ROOM_SHEETS + 4;
 
-u32 room_view() { return seg_u32(GFX_ROOM_VIEW); }
-
 i16 entry_width(u32 entry)
 {
     const SpriteEntry *e = mem_at<SpriteEntry>(entry);

@@ -3,11 +3,8 @@
 // caps, the border of the room view, and save-under overlays that move a sprite over the room
 // view while keeping the background beneath it.
 #pragma once
+#include "runtime/image_fields.h"
 #include "shell/types.h"
-
-constexpr u32 GFX_ROOM_VIEW = 0x8E62;         // u32: the 320x120 BitmapBlock that rooms draw into
-constexpr i16 GFX_ROOM_VIEW_WIDTH = 320;
-constexpr i16 GFX_ROOM_VIEW_ROWS = 120;
 
 // The current sheet and target of gfx_blit_cur_entry, set by the caller before a run of blits.
 constexpr u32 GFX_CUR_SHEET = 0x8F2E;         // u32

@@ -58,5 +58,5 @@ void gfx_reveal_room_view(i16 mode, i16 speed, i16 kind)
 {
     gfx_clip_room_view();
     if (kind == 4)
-        gfx_reveal_bitmap(seg_u32(GFX_ROOM_VIEW), 0, 0, GFX_ROOM_VIEW_WIDTH, GFX_ROOM_VIEW_ROWS, mode, speed);
+        gfx_reveal_bitmap(room_view(), 0, 0, GFX_ROOM_VIEW_WIDTH, GFX_ROOM_VIEW_ROWS, mode, speed);
 }

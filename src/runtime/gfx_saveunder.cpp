@@ -11,8 +11,6 @@ namespace {
 
 constexpr u32 ROOM_SLOT_OVERLAY_SHEET = ROOM_SHEETS + 12;  // DS:0x010C
 
-u32 room_view() { return seg_u32(GFX_ROOM_VIEW); }
-
 // The kept background back into the room view and onto the screen.
 void restore(const SaveUnderSlot *s)
 {

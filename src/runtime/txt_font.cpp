@@ -89,8 +89,6 @@ Line next_line(const char *rest, i32 cells, i16 flags)
 
 i16 centred(i16 x, const char *text) { return (i16)(x - (i16)(txt_width(text) / 2)); }
 
-u32 room_view() { return seg_u32(GFX_ROOM_VIEW); }
-
 void free_text(char *text) { mem_free(mem_handle(text)); }
 
 }  // namespace

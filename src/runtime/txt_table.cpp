@@ -38,7 +38,7 @@ TableState table_state;
 // Pointer and screen state every start-up path leaves behind.
 void reset_pointer()
 {
-    seg_set_i16(ROOM_CURRENT, ROOM_PAUSE);
+    room_set_current(ROOM_PAUSE);
     seg_set_i16(UI_POINTER_COUNTER, 0);
     game_var_set(GAME_VAR_POINTER_SHAPE, POINTER_ARROW);
     input_reset_pointer_limits();
@@ -99,7 +99,7 @@ void repoint_image(const u32 *old)
 // The shopping list shows cast names of the language they were loaded in.
 void reload_shopping_list_names()
 {
-    if (seg_i16(ROOM_CURRENT) != ROOM_SHOPPING_LIST || seg_u32(SHOPPING_LIST_NAMES) == 0)
+    if (room_current() != ROOM_SHOPPING_LIST || seg_u32(SHOPPING_LIST_NAMES) == 0)
         return;
     mem_free_ptr(seg_ptr(SHOPPING_LIST_NAMES));
     seg_set_u32(SHOPPING_LIST_NAMES, res_load(txt_language_resource(RES_LANG_NAMES)));
@@ -192,8 +192,8 @@ void txt_apply_language_request()
     }
     reload_shopping_list_names();
     game_var_set(GAME_VAR_INFOBOX_REFRESH, 1);
-    i16 room = seg_i16(ROOM_CURRENT);
-    if (room > 0 && seg_u16(ROOM_SUBSTATE) == 0) {
+    i16 room = room_current();
+    if (room > 0 && room_substate() == 0) {
         ui_pointer_hide();
         room_free_bitmaps();
         room_set_up(room);

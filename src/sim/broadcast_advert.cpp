@@ -24,7 +24,7 @@ void report_trend_survey()
     i16 p = seg_i16(TREND_SURVEY_PLAYER);
     if (p == 0)
         return;
-    if (p == seg_i16(HUMAN_PLAYER)) {
+    if (p == human_player()) {
         message_post(TEXT_TREND_SURVEY, p, trend_genre(1), trend_genre(2), trend_genre(0), 0, 0);
     } else {
         u32 list = 0;
@@ -60,7 +60,7 @@ bool spot_valid(int p, int s, int c)
 
 void pay_contract(int p, int s, int c, int j)
 {
-    i16 human = seg_i16(HUMAN_PLAYER);
+    i16 human = human_player();
     ScheduleGrid *g = schedule_grid(p);
     AdContract *k = ad_contract(c);
     PlayerRecord *r = player_record(p);
@@ -108,7 +108,7 @@ i16 contract_target_matches(int c, int g)
 void broadcast_advert_block(int s)
 {
     report_trend_survey();
-    i16 human = seg_i16(HUMAN_PLAYER);
+    i16 human = human_player();
     for (int p = 1; p <= PLAYER_COUNT; ++p) {
         ScheduleGrid *g = schedule_grid(p);
         i16 c = g->advert[s];

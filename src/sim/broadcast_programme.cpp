@@ -23,7 +23,7 @@ constexpr int EPISODES_MAX = 10;
 i16 film_value(int p, int s, i16 f, int block, i16 *mark)
 {
     FilmRecord *r = film_record(f);
-    i16 human = seg_i16(HUMAN_PLAYER);
+    i16 human = human_player();
     i16 value = r->topicality;
     if (p == human)
         game_var_set(GAME_VAR_HUMAN_VALUE, value);
@@ -64,7 +64,7 @@ i16 series_value(int p, int s, int n, ScheduleGrid *g)
     }
     g->episode[s] = e;
     i16 value = r->episodes[e].topicality;
-    if (p == seg_i16(HUMAN_PLAYER))
+    if (p == human_player())
         game_var_set(GAME_VAR_HUMAN_VALUE, value);
     i16 cells = 0;
     for (int t = 1; t <= s; ++t)

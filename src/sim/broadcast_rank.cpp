@@ -32,7 +32,7 @@ void broadcast_rank_players()
     for (int p = 1; p <= PLAYER_COUNT; ++p)
         active += broadcast_active(p);
     if (active < 2) {
-        *rank_byte(seg_i16(HUMAN_PLAYER), s) = 1;
+        *rank_byte(human_player(), s) = 1;
         return;
     }
     for (int p = 1; p <= PLAYER_COUNT; ++p) {

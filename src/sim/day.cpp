@@ -32,7 +32,7 @@ void reveal_new_day()
 {
     gfx_clip_room_view();
     gfx_clip_room_view();
-    gfx_reveal_bitmap(seg_u32(GFX_ROOM_VIEW), 0, 0, 320, 120, 2, 2);
+    gfx_reveal_bitmap(room_view(), 0, 0, 320, 120, 2, 2);
     ui_status_text(txt_text(TEXT_CLOCK_START), CLOCK_STATUS_Y);
     ui_show_viewers();
     ui_show_money();
@@ -139,7 +139,7 @@ void refresh_rooms()
         if (sub == 0) {
             news_draw_subscriptions(room_owner());
             gfx_present();
-        } else if ((sub == 1 || sub == 2) && room_owner() == seg_i16(HUMAN_PLAYER)) {
+        } else if ((sub == 1 || sub == 2) && room_owner() == human_player()) {
             news_draw_agency(2);
             gfx_present();
         }

@@ -210,7 +210,7 @@ u32 family_load_sheet(i32 resource)
 void broadcast_setup_screen(i16 mode)
 {
     ui_pointer_shape(POINTER_BUSY);
-    i16 human = seg_i16(HUMAN_PLAYER);
+    i16 human = human_player();
     i16 s = clock_hour_slot();
     i16 c = s >= 1 && s <= SLOT_LAST_TOMORROW ? schedule_grid(human)->programme[s] : (i16)0;
     i16 v = game_var(GAME_VAR_HUMAN_VALUE);

@@ -75,7 +75,7 @@ void day_forget_state() { day = DayState{}; }
 
 void day_autoplan()
 {
-    i16 human = seg_i16(HUMAN_PLAYER);
+    i16 human = human_player();
     const LibraryShelves *lib = library_shelves(human);
     i16 list[AUTOPLAN_LIST];
     int count = 0;
@@ -202,10 +202,10 @@ void day_walk_home()
 void day_finish()
 {
     day_walk_home();
-    gfx_fill_rect(seg_u32(GFX_ROOM_VIEW), 0, 0, 40, 120, 0);
+    gfx_fill_rect(room_view(), 0, 0, 40, 120, 0);
     gfx_clip_room_view();
     gfx_clip_room_view();
-    gfx_reveal_bitmap(seg_u32(GFX_ROOM_VIEW), 0, 0, 320, 120, 1, 2);
+    gfx_reveal_bitmap(room_view(), 0, 0, 320, 120, 1, 2);
     ui_draw_view_frame();
     seg_set_i16(GAME_HOUR, 17);
 }

@@ -17,7 +17,6 @@ constexpr i32 SUBSCRIPTION_COST[4] = {0, 1000, 10000, 10000};
 constexpr u8 SCRIPT_FLAG_OFFERED = 0x2;
 
 bool in_game(int p) { return player_record(p)->out_of_game == 0; }
-i16 human() { return seg_i16(HUMAN_PLAYER); }
 
 i32 sub32(i32 a, i32 b) { return (i32)((u32)a - (u32)b); }
 
@@ -38,7 +37,7 @@ void charge(int p, i32 amount, int k, int pot)
 {
     PlayerRecord *r = player_record(p);
     r->money = sub32(r->money, amount);
-    if (p == human())
+    if (p == human_player())
         finance_add_statistic(k, amount);
     else
         take_from_pot(p, pot, amount);
@@ -65,7 +64,7 @@ i32 finance_money_available(int p)
             continue;
         if ((e->bidder & (u8)~AUCTION_RAISE_PENDING) == p)
             v = sub32(v, e->bid);
-        if (p == human() && (e->bidder & AUCTION_RAISE_PENDING))
+        if (p == human_player() && (e->bidder & AUCTION_RAISE_PENDING))
             v = sub32(v, (i32)((u32)e->bid + (u32)auction_bid_increment((i16)k)));
     }
     return v;
@@ -73,7 +72,7 @@ i32 finance_money_available(int p)
 
 i16 finance_can_afford(int p, i32 amount)
 {
-    i32 available = p == human() ? finance_money_available(p) : player_record(p)->money;
+    i32 available = p == human_player() ? finance_money_available(p) : player_record(p)->money;
     if (available >= amount)
         return 0;
     ui_warning(TEXT_NOT_ENOUGH_MONEY);
@@ -91,7 +90,7 @@ void finance_charge_interest()
     i32 credit = seg_i32(BOSS_CREDIT);
     if (credit == 0)
         return;
-    PlayerRecord *r = player_record(human());
+    PlayerRecord *r = player_record(human_player());
     r->money = sub32(r->money, credit / 20);
     finance_add_statistic(STAT_INTEREST, credit / 20);
 }
@@ -107,7 +106,7 @@ void finance_daily_costs()
         i32 fee = station_block(p)->totals.value_sum / 5;
         PlayerRecord *r = player_record(p);
         r->money = sub32(r->money, fee);
-        if (p == human()) {
+        if (p == human_player()) {
             finance_add_statistic(STAT_TRANSMITTER_FEES, fee);
         } else if (seg_u8(RIVAL_BUDGETS + RIVAL_BUDGET_BYTES * (u32)p + RIVAL_BUDGET_FEE_RULE) == 1) {
             rival_add_income((i16)p, -fee, -1);
@@ -125,7 +124,7 @@ void finance_snapshot_day()
 {
     *statistics_yesterday() = *statistics_today();
     std::memset(statistics_today(), 0, sizeof(StatisticsBlock));
-    statistics_today()->entry[0] = player_record(human())->money;
+    statistics_today()->entry[0] = player_record(human_player())->money;
 }
 
 void finance_rollover_history()
@@ -159,11 +158,11 @@ void contract_list_remove(int p, int k)
         return;
     for (int j = k + 1; j < CONTRACT_LIST_SLOTS; ++j) {
         *contract_list_entry(p, j) = *contract_list_entry(p, j + 1);
-        if (p != human())
+        if (p != human_player())
             std::memmove(rival_spot_counter(p, j - 1), rival_spot_counter(p, j), RIVAL_SPOT_COUNTER_BYTES);
     }
     std::memset(contract_list_entry(p, CONTRACT_LIST_SLOTS), 0, sizeof(ContractListEntry));
-    if (p != human())
+    if (p != human_player())
         std::memset(rival_spot_counter(p, CONTRACT_LIST_SLOTS - 1), 0, RIVAL_SPOT_COUNTER_BYTES);
     if (count > 0)
         seg_set_i16(count_at, (i16)(count - 1));
@@ -171,7 +170,7 @@ void contract_list_remove(int p, int k)
 
 void message_post(i16 text, i16 p, i32 a1, i32 a2, i32 a3, i32 a4, i32 a5)
 {
-    if (p != human())
+    if (p != human_player())
         return;
     // A count above four comes only from an altered file; the arrival slot is used then, so the
     // entry never lands outside the log.
@@ -195,7 +194,7 @@ void message_post(i16 text, i16 p, i32 a1, i32 a2, i32 a3, i32 a4, i32 a5)
 
 void message_log_advance(i16 p)
 {
-    if (p != human())
+    if (p != human_player())
         return;
     u8 count = (u8)(seg_u8(MESSAGE_COUNT) + 1);
     if (count > MESSAGE_LOG_KEPT) {

@@ -15,7 +15,6 @@ constexpr int SHELF_LIVE = GENRE_LIVE;
 constexpr i16 DISMISS_IMAGE = 4;
 
 bool in_game(int p) { return player_record(p)->out_of_game == 0; }
-i16 human() { return seg_i16(HUMAN_PLAYER); }
 i16 today() { return seg_i16(GAME_DAY); }
 
 // The first free auction entry gets the cultural programme; none when all ten are taken.
@@ -81,7 +80,7 @@ void contract_daily_deadlines()
             i32 penalty = c >= 1 && c <= CONTRACT_COUNT ? ad_contract(c)->penalty : 0;
             PlayerRecord *r = player_record(p);
             r->money = (i32)((u32)r->money - (u32)penalty);
-            if (p == human()) {
+            if (p == human_player()) {
                 if (penalty != 0) {
                     finance_add_statistic(STAT_PENALTIES, penalty);
                     message_post(TEXT_PENALTY, (i16)p, c, penalty, 0, 0, 0);
@@ -163,7 +162,7 @@ void day_renew_live_show_b() { renew_live_show(FILM_LIVE_SHOW_B, GAME_VAR_LIVE_S
 
 void day_image_balance()
 {
-    const ScheduleGrid *g = schedule_grid(human());
+    const ScheduleGrid *g = schedule_grid(human_player());
     i16 empty_programmes = 0, empty_adverts = 0;
     for (int s = SLOT_FIRST_BROADCAST; s <= SLOT_LAST_BROADCAST; ++s) {
         empty_programmes = (i16)(empty_programmes + (g->programme[s] == 0));
@@ -176,7 +175,7 @@ void day_image_balance()
     for (int p = 1; p <= PLAYER_COUNT; ++p)
         if (in_game(p) && (weakest == 0 || player_record(p)->image <= player_record(weakest)->image))
             weakest = p;
-    if (weakest != 0 && weakest != human() && today() >= 2 && today() <= 39) {
+    if (weakest != 0 && weakest != human_player() && today() >= 2 && today() <= 39) {
         PlayerRecord *w = player_record(weakest);
         w->money = (i32)((u32)w->money + (u32)WEAKEST_GRANT);
         rival_add_income((i16)weakest, WEAKEST_GRANT, -1);
@@ -187,11 +186,11 @@ void day_image_balance()
         if (in_game(p) && player_record(p)->image <= DISMISS_IMAGE)
             candidate = (i16)p;
     game_var_set(GAME_VAR_DISMISSAL, candidate);
-    if (player_record(human())->image <= DISMISS_IMAGE) {
-        game_var_set(GAME_VAR_DISMISSAL, human());
+    if (player_record(human_player())->image <= DISMISS_IMAGE) {
+        game_var_set(GAME_VAR_DISMISSAL, human_player());
         return;
     }
-    if (candidate == 0 || candidate == human())
+    if (candidate == 0 || candidate == human_player())
         return;
     PlayerRecord *d = player_record(candidate);
     i16 e = d->image;
@@ -200,12 +199,12 @@ void day_image_balance()
     bool someone_out = false;
     for (int p = 1; p <= PLAYER_COUNT; ++p)
         someone_out = someone_out || !in_game(p);
-    PlayerRecord *h = player_record(human());
+    PlayerRecord *h = player_record(human_player());
     if (someone_out) {
         h->image = (i16)(h->image + e);
     } else {
         h->image = (i16)(h->image + (e >> 1));
-        int third = 6 - human() - candidate;
+        int third = 6 - human_player() - candidate;
         player_record(third)->image = (i16)(player_record(third)->image + e - (e >> 1));
     }
     d->image = 0;

@@ -27,7 +27,6 @@ static struct {
     i16 stock_popup = 0;  // popup slot of the open adverts-in-stock list
 } planner_draw_state;
 
-static u32 room_view() { return seg_u32(GFX_ROOM_VIEW); }
 static u32 planner_sheet_entry(i16 i) { return gfx_sheet_entry(seg_u32(ROOM_SHEETS), i); }
 static i16 planner_page() { return game_var(GAME_VAR_PLANNER_PAGE); }
 
@@ -135,7 +134,7 @@ void schedule_draw_screen(int p)
     }
     for (i16 i = 1; i <= 6; ++i)
         gfx_blit_to_view(planner_sheet_entry(i), 296, (i16)(8 + 17 * (i - 1)));
-    if (seg_u8(MESSAGE_COUNT) > 0 && p == seg_i16(HUMAN_PLAYER))
+    if (seg_u8(MESSAGE_COUNT) > 0 && p == human_player())
         gfx_blit_to_view(planner_sheet_entry(88), 296, 93);
     ui_draw_panel_frame_on_view(8, 8, 32, 114, 1);
     gfx_blit_to_view(planner_sheet_entry(33), 12, 93);

@@ -90,6 +90,10 @@ PlayerRecord *player_record(int p) { return seg_at<PlayerRecord>(PLAYER_RECORDS 
 StudioRecord *studio_record(int s) { return seg_at<StudioRecord>(STUDIO_RECORDS + 16 * s); }
 StationBlock *station_block(int p) { return seg_at<StationBlock>(STATION_BLOCKS + 462 * p); }
 FloorRecord *floor_record(int f) { return seg_at<FloorRecord>(BUILDING_FLOORS + 122 * f); }
+u8 floor_column_byte(i32 floor, u32 column, i32 door)
+{
+    return seg_u8(BUILDING_FLOORS + (u32)sizeof(FloorRecord) * (u32)floor + column + (u32)door);
+}
 BoardRow *board_row(int f) { return seg_at<BoardRow>(BOARD_SIGNS + 8 * (f - 1)); }
 PresentRecord *present_record(int h) { return seg_at<PresentRecord>(PRESENT_TABLE + 8 * h); }
 NewsEvent *news_event(int j) { return seg_at<NewsEvent>(NEWS_EVENT_RECORDS + 14 * j); }

@@ -6,6 +6,7 @@
 #pragma once
 #include "game/building_figures.h"
 #include "runtime/clock.h"
+#include "runtime/image_fields.h"
 #include "runtime/seg_init_data.h"
 #include "shell/types.h"
 
@@ -67,7 +68,6 @@ constexpr u32 BOSS_CREDIT = 0x7ABE;              // i32
 constexpr u32 RIVAL_FINE = 0x7AC2;               // i32
 constexpr u32 CATCH_REWARDS = 0x7AC6;            // i32[6] by figure
 // GAME_SPEED and the time of day are the clock's (runtime/clock.h).
-constexpr u32 HUMAN_PLAYER = 0x8B88;             // i16
 constexpr u32 AWARD_KIND = 0x7468;               // i16, then i16 points of players 1..3
 constexpr u32 AWARD_CYCLE = 0x7470;              // i16
 constexpr u32 GAME_DAY = 0x71C4;                 // i16
@@ -321,6 +321,9 @@ PlayerRecord *player_record(int p);
 StudioRecord *studio_record(int s);
 StationBlock *station_block(int p);
 FloorRecord *floor_record(int f);
+// Byte `door` of the floor's column that starts at byte `column` of its record, read through the
+// image: a door of -2 (the lift panel's) or a floor from altered data stays inside the image.
+u8 floor_column_byte(i32 floor, u32 column, i32 door);
 BoardRow *board_row(int f);   // the notice-board row of floor f = 1..13
 PresentRecord *present_record(int h);
 CastCandidate *cast_candidate(int category, int m);

@@ -75,7 +75,7 @@ bool story_valid(const NewsItem *item) { return in_range(item->story, 0, NEWS_FO
 
 bool players_valid()
 {
-    int human = seg_i16(HUMAN_PLAYER), a = seg_u8(RIVAL_PLAYERS), b = seg_u8(RIVAL_PLAYERS + 1);
+    int human = human_player(), a = seg_u8(RIVAL_PLAYERS), b = seg_u8(RIVAL_PLAYERS + 1);
     return in_range(human, 1, PLAYER_COUNT) && in_range(a, 1, PLAYER_COUNT) &&
            in_range(b, 1, PLAYER_COUNT) && human != a && human != b && a != b;
 }

@@ -157,7 +157,7 @@ void txt_cache_fill_news(i16 p)
     for (int k = 1; k <= 3 && slot < TXT_NEWS_SLOTS; ++k)
         if (news_studio_slot(p, k)->story != 0)
             txt_cache_put_news((i16)slot++, news_studio_slot(p, k)->story);
-    if (seg_i16(ROOM_CURRENT) == ROOM_NEWS_STUDIO && seg_u16(ROOM_SUBSTATE) == 2 && slot < TXT_NEWS_SLOTS)
+    if (room_current() == ROOM_NEWS_STUDIO && room_substate() == 2 && slot < TXT_NEWS_SLOTS)
         txt_cache_put_news((i16)slot++, seg_i16(NEWS_MOVING_ITEM));
     // The remaining slots keep their ids; without a text the reload skips them.
     for (; slot < TXT_NEWS_SLOTS; ++slot)

@@ -10,8 +10,6 @@ namespace {
 
 constexpr i16 AGENCY_FIRST_SCRIPT = 34;  // slot 0 of the screenplay agency's cache
 
-i16 human() { return seg_i16(HUMAN_PLAYER); }
-
 // A screenplay number that names a record, and what its production makes.
 const ScriptRecord *script_of(int n)
 {
@@ -130,8 +128,8 @@ void add_targets(Fill &f, i16 script, bool series)
 }
 void holding_targets(Fill &f, bool series)
 {
-    for (int j = 0; j < holding_count(human()); ++j)
-        add_targets(f, script_holding(human(), j)->script, series);
+    for (int j = 0; j < holding_count(human_player()); ++j)
+        add_targets(f, script_holding(human_player(), j)->script, series);
 }
 
 void fill_films(i16 kind, i16 row)
@@ -142,12 +140,12 @@ void fill_films(i16 kind, i16 row)
         store_film(0, row);
         break;
     case TXT_CACHE_ARCHIVE:
-        if (row == human())
+        if (row == human_player())
             bag_films(f);
         film_shelves(f, row);
         break;
     case TXT_CACHE_STUDIO: {
-        if (studio_record(row)->renter == human())
+        if (studio_record(row)->renter == human_player())
             holding_targets(f, false);
         i16 own = studio_record(row)->script;
         if (own != 0 && makes_film(own) && f.i <= f.last)
@@ -170,8 +168,8 @@ void fill_films(i16 kind, i16 row)
                 add_targets(f, script_offer(j)->script, false);
         break;
     case TXT_CACHE_SHOPPING_LIST:
-        for (int j = 0; j < list_count(human()); ++j)
-            add_targets(f, shopping_list(human(), j)->script, false);
+        for (int j = 0; j < list_count(human_player()); ++j)
+            add_targets(f, shopping_list(human_player(), j)->script, false);
         break;
     case TXT_CACHE_PLANNER:
         film_shelves(f, row);
@@ -203,12 +201,12 @@ void fill_series(i16 kind, i16 row)
         store_series(0, row);
         break;
     case TXT_CACHE_ARCHIVE:
-        if (row == human())
+        if (row == human_player())
             bag_series(f);
         series_shelf(f, row);
         break;
     case TXT_CACHE_STUDIO: {
-        if (studio_record(row)->renter == human())
+        if (studio_record(row)->renter == human_player())
             holding_targets(f, true);
         i16 own = studio_record(row)->script;
         if (own != 0 && makes_series(own) && f.i <= f.last)
@@ -231,8 +229,8 @@ void fill_series(i16 kind, i16 row)
                 add_targets(f, script_offer(j)->script, true);
         break;
     case TXT_CACHE_SHOPPING_LIST:
-        for (int j = 0; j < list_count(human()); ++j)
-            add_targets(f, shopping_list(human(), j)->script, true);
+        for (int j = 0; j < list_count(human_player()); ++j)
+            add_targets(f, shopping_list(human_player(), j)->script, true);
         break;
     case TXT_CACHE_PLANNER:
         series_shelf(f, row);
@@ -263,16 +261,16 @@ void fill_scripts(i16 kind, i16 row)
     switch (kind) {
     case TXT_CACHE_SCRIPT_AGENCY:
         f.add(AGENCY_FIRST_SCRIPT);
-        for (int j = 0; j < holding_count(human()); ++j)
-            f.add(script_holding(human(), j)->script);
+        for (int j = 0; j < holding_count(human_player()); ++j)
+            f.add(script_holding(human_player(), j)->script);
         for (int j = 1; j <= SCRIPT_OFFER_SLOTS; ++j)
             if (script_offer(j)->script != 0)
                 f.add(script_offer(j)->script);
         break;
     case TXT_CACHE_STUDIO:
-        if (game_var(GAME_VAR_ROOM_OWNER) == human()) {
-            for (int j = 0; j < holding_count(human()) && f.i < TXT_SCRIPT_SLOTS; ++j)
-                f.add(script_holding(human(), j)->script);
+        if (game_var(GAME_VAR_ROOM_OWNER) == human_player()) {
+            for (int j = 0; j < holding_count(human_player()) && f.i < TXT_SCRIPT_SLOTS; ++j)
+                f.add(script_holding(human_player(), j)->script);
             if (f.i < TXT_SCRIPT_SLOTS && own != 0)
                 f.add(own);
         } else if (own != 0) {
@@ -280,8 +278,8 @@ void fill_scripts(i16 kind, i16 row)
         }
         break;
     case TXT_CACHE_SHOPPING_LIST:
-        for (int j = 0; j < list_count(human()) && f.i < TXT_SCRIPT_SLOTS; ++j)
-            f.add(shopping_list(human(), j)->script);
+        for (int j = 0; j < list_count(human_player()) && f.i < TXT_SCRIPT_SLOTS; ++j)
+            f.add(shopping_list(human_player(), j)->script);
         break;
     default:
         break;

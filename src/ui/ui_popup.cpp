@@ -18,8 +18,6 @@ namespace {
 
 constexpr u32 ROOM_SLOT_ANSWER_ICONS = ROOM_SHEETS + 8;  // DS:0x0108
 
-u32 room_view() { return seg_u32(GFX_ROOM_VIEW); }
-
 u32 at(u32 array, i16 slot, u32 width) { return array + width * (u32)slot; }
 u32 saved(i16 slot) { return seg_u32(at(UI_POPUP_SAVED, slot, 4)); }
 void set_saved(i16 slot, u32 b) { seg_set_u32(at(UI_POPUP_SAVED, slot, 4), b); }

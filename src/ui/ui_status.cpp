@@ -23,8 +23,6 @@ constexpr i16 AFFECTION_Y = 171;
 constexpr i16 AFFECTION_LIT = 12;
 constexpr i16 AFFECTION_DARK = 13;
 
-i16 human() { return seg_i16(HUMAN_PLAYER); }
-
 // value + d in 32 bits, wrapping as the game's addition does.
 i32 add_wrap(i32 value, i32 d) { return (i32)((u32)value + (u32)d); }
 
@@ -43,7 +41,7 @@ void ui_status_text(const char *text, i16 y)
 
 void ui_show_money()
 {
-    char *text = txt_format(seg_str(UI_MONEY_FORMAT), finance_money_available(human()) / 1000);
+    char *text = txt_format(seg_str(UI_MONEY_FORMAT), finance_money_available(human_player()) / 1000);
     ui_status_text(text, UI_STATUS_Y_MONEY);
     free_text(text);
 }
@@ -54,7 +52,7 @@ void ui_show_viewers()
         ui_status_text(seg_str(UI_VIEWERS_BLANK), UI_STATUS_Y_VIEWERS);
         return;
     }
-    const AudienceRecord *a = seg_at<AudienceRecord>(AUDIENCE_RECORDS + 10u * (u32)human());
+    const AudienceRecord *a = seg_at<AudienceRecord>(AUDIENCE_RECORDS + 10u * (u32)human_player());
     char *text = txt_format_millions(a->viewers, 3);
     ui_status_text(text, UI_STATUS_Y_VIEWERS);
     free_text(text);
@@ -100,7 +98,7 @@ void ui_draw_affection_bar()
     gfx_clip_panel();
     u32 bar = gfx_new_bitmap(UI_STATUS_WIDTH, 2);
     gfx_grab_screen(bar, AFFECTION_X / 8, AFFECTION_Y);
-    i16 affection = player_record(human())->affection;
+    i16 affection = player_record(human_player())->affection;
     u32 sheet = seg_u32(UI_PANEL_SHEET);
     for (i16 i = 1; i <= AFFECTION_PIXELS; ++i) {
         i16 piece = affection >= 100 * i / AFFECTION_PIXELS ? AFFECTION_LIT : AFFECTION_DARK;

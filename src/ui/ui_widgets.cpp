@@ -19,10 +19,6 @@
 
 namespace {
 
-u32 room_view() { return seg_u32(GFX_ROOM_VIEW); }
-u32 room_sheet(u32 k) { return seg_u32(ROOM_SHEETS + 4 * k); }
-i16 human() { return seg_i16(HUMAN_PLAYER); }
-
 void cur_piece(i16 entry, i16 x, i16 y) { gfx_blit_cur_entry(gfx_entry_offset(entry), x, y); }
 
 // Cell rectangle of a carry-case panel kind 1..7.
@@ -70,7 +66,7 @@ void bag_row(u32 entry, i16 count, i32 x, i32 y, i32 per_row, i32 dy)
 // The human's carried present as a picture number: 0 none, values above 100 less 100.
 i16 carried_present()
 {
-    i16 p = seg_i8(CARRIED_PRESENT + (u32)human());
+    i16 p = seg_i8(CARRIED_PRESENT + (u32)human_player());
     return p > 100 ? (i16)(p - 100) : p;
 }
 
@@ -82,10 +78,10 @@ void bag_contents(const BagRect &r, i16 kind)
     case 1: bag_row(gfx_sheet_entry(pictures, 1), seg_i16(BAG_COUNT), x + 8, y + 8, 0, 0); break;
     case 2: bag_row(gfx_sheet_entry(pictures, 1), seg_i16(BAG_COUNT), x + 8, y + 8, 5, 30); break;
     case 3:
-        bag_row(gfx_sheet_entry(pictures, 2), seg_i16(CONTRACT_COUNTS + 2u * (u32)human()), x + 12, y + 8, 5, 32);
+        bag_row(gfx_sheet_entry(pictures, 2), seg_i16(CONTRACT_COUNTS + 2u * (u32)human_player()), x + 12, y + 8, 5, 32);
         break;
     case 4:
-        bag_row(gfx_sheet_entry(pictures, 6), seg_i16(SCRIPT_HOLDING_COUNTS + 2u * (u32)human()), x + 10, y + 9, 0, 0);
+        bag_row(gfx_sheet_entry(pictures, 6), seg_i16(SCRIPT_HOLDING_COUNTS + 2u * (u32)human_player()), x + 10, y + 9, 0, 0);
         break;
     case 5: {
         i16 player = studio_record(game_var(GAME_VAR_STUDIO_SHOWN))->renter;

@@ -38,7 +38,7 @@ void close_box()
 
 void draw_frame(i16 x1, i16 y1, i16 x2, i16 y2, i16 style)
 {
-    gfx_draw_tile_frame_cells(x1, y1, x2, y2, seg_u32(GFX_ROOM_VIEW), style);
+    gfx_draw_tile_frame_cells(x1, y1, x2, y2, room_view(), style);
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ inline void show_building()
 }
 
 inline GfxImage building_image() { return gfx_image(mem_field(seg_ptr(BUILDING_IMAGE))); }
-inline GfxImage room_view() { return gfx_image(mem_field(seg_ptr(GFX_ROOM_VIEW))); }
-inline u8 view_at(int x, int y) { return room_view().pixels[y * 320 + x]; }
+inline GfxImage room_view_image() { return gfx_image(mem_field(seg_ptr(GFX_ROOM_VIEW))); }
+inline u8 view_at(int x, int y) { return room_view_image().pixels[y * 320 + x]; }
 
 }  // namespace building_test

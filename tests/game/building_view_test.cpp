@@ -148,12 +148,12 @@ TEST_F(BuildingView, figures_facing_each_other_within_49_px_greet)
         stand(c.b, 5, (i16)(100 + c.gap), -1);
         seg_set_i16(BUILDING_VIEW_SCROLL, 90);
         seg_set_i16(BUILDING_VIEW_TOP, building_top_for_scroll(90));
-        std::memset(room_view().pixels, 0, 320 * 120);
+        std::memset(room_view_image().pixels, 0, 320 * 120);
         building_draw_overlays();
         i16 y = 90 - 150 + 117;
         if (c.left_entry == 0) {
             for (int k = 0; k < 320 * 120; ++k)
-                ASSERT_EQ(room_view().pixels[k], 0) << "gap " << c.gap;
+                ASSERT_EQ(room_view_image().pixels[k], 0) << "gap " << c.gap;
             continue;
         }
         EXPECT_EQ(view_at(100 + c.left_dx, y), pixel_of(MARKS, c.left_entry, 0, 0)) << c.gap;
@@ -172,7 +172,7 @@ TEST_F(BuildingView, a_sign_box_near_the_right_edge_opens_to_the_left_of_its_doo
         i16 left_cell;
     } cases[] = {{0, 80 / 8 + 3}, {3, 216 / 8 - 12 - 1}};
     for (const auto &c : cases) {
-        std::memset(room_view().pixels, 0, 320 * 120);
+        std::memset(room_view_image().pixels, 0, 320 * 120);
         FloorRecord *r = floor_record(5);
         seg_set_i16(INPUT_POINTER_X, (i16)(r->x[c.slot] + 8));
         seg_set_i16(INPUT_POINTER_Y, 70);  // floor 5
@@ -187,7 +187,7 @@ TEST_F(BuildingView, a_sign_box_near_the_right_edge_opens_to_the_left_of_its_doo
     EXPECT_LT(8 * cases[1].left_cell + 96, 216);
     // The pointer's shape shows only while its counter is 1.
     for (i16 counter : {0, 2}) {
-        std::memset(room_view().pixels, 0, 320 * 120);
+        std::memset(room_view_image().pixels, 0, 320 * 120);
         seg_set_i16(UI_POINTER_COUNTER, counter);
         building_draw_overlays();
         EXPECT_EQ(view_at(8 * cases[1].left_cell, 90 - 4 * 30 + 91), 0) << counter;

@@ -71,8 +71,6 @@ inline u32 make_font()
     return sheet;
 }
 
-inline u32 room_view() { return seg_u32(GFX_ROOM_VIEW); }
-
 inline std::vector<u8> view_bytes()
 {
     GfxImage im = gfx_image(room_view());
