@@ -6,6 +6,8 @@
 #include "game/building_lift.h"
 #include "game/building_model.h"
 #include "game/building_view.h"
+#include "runtime/gfx_sheet.h"
+#include "runtime/input_pointer.h"
 #include "runtime/rand.h"
 #include "runtime/seg.h"
 #include "sim/finance.h"
@@ -205,4 +207,34 @@ void building_move_figures()
 {
     for (int i = 0; i < FIGURE_COUNT; ++i)
         move_figure(building_figure(i), i);
+}
+
+u16 building_figure_entry_offset(i16 frame, i16 figure)
+{
+    return (u16)((frame + 10 * building_figure(figure)->number) * 8 - 6);
+}
+
+void building_load_figure_banks()
+{
+    int human = building_human_figure();
+    for (i16 bank = 0; bank < 3; ++bank) {
+        i32 n = RES_FIGURE_BANK_1 + bank;
+        if (bank == human && building_figure(human)->step == 2)
+            n = 24;
+        gfx_load_figure_bank(n, bank);
+    }
+    gfx_load_figure_bank(20, 3);
+    gfx_load_figure_bank(21, 4);
+    i16 kind = game_var(GAME_VAR_EVENT_KIND);
+    if (kind == 1 || kind == 2)
+        gfx_load_figure_bank(23, 5);
+    else if (kind == 3 || kind == 4)
+        gfx_load_figure_bank(22, 5);
+}
+
+void building_apply_pointer_motion()
+{
+    if (building_figure(building_human_figure())->action == FIGURE_ACTION_POINTER_HELD)
+        return;
+    input_apply_pointer_motion();
 }

@@ -33,6 +33,7 @@ constexpr i16 FIGURE_BOARD = 2;   // stepping into the cabin
 constexpr i16 FIGURE_RIDE = 3;    // in the cabin
 constexpr i16 FIGURE_ALIGHT = 4;  // stepping out of the cabin
 constexpr i16 FIGURE_WAIT = 5;    // at a door or at the lift
+constexpr i16 FIGURE_ACTION_POINTER_HELD = 69;  // the human's figure holds the pointer
 
 // FigureRecord.walk_state
 constexpr i16 FIGURE_ARRIVED = 0;
@@ -63,5 +64,12 @@ constexpr i16 TEXT_NO_KEY = 348;
 FigureRecord *building_figure(int i);
 // The human's figure number.
 i16 building_human_figure();
+// Offset of frame (0..9) of the given figure's bank in the figure sheet.
+u16 building_figure_entry_offset(i16 frame, i16 figure);
+// Fills the six banks of the figure sheet for the human's walking pace and the day's event.
+void building_load_figure_banks();
+// The frame pump's pointer step: the pending motion moves the pointer, unless the human's
+// figure holds the pointer.
+void building_apply_pointer_motion();
 // One step of the route machine for every figure in order.
 void building_move_figures();

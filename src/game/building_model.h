@@ -5,7 +5,6 @@
 #include "shell/types.h"
 
 constexpr u32 BUILDING_REDRAW_ALL = 0x8C4A;  // i16: 1 = next floor drawing redraws everything
-constexpr u32 GAME_SIM_HOLD = 0x012C;        // i16: 2 title, 1 start sequence, 0 in play
 constexpr int BUILDING_HISTORY_SIZE = 4;
 
 // Number of leading slots of the floor that hold doors (kinds 1..3).

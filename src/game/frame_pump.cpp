@@ -1,4 +1,4 @@
-// The frame pump and the present of the room view.
+// The frame pump: one pass of the game's tick.
 #include "game/frame_pump.h"
 
 #include "game/building_figures.h"
@@ -16,6 +16,7 @@
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_palette.h"
+#include "runtime/gfx_present.h"
 #include "runtime/input.h"
 #include "runtime/input_pointer.h"
 #include "runtime/seg.h"
@@ -29,17 +30,12 @@
 
 namespace {
 
-constexpr i16 BAND_FIRST_ROW = 4;
-constexpr i16 BAND_ROWS = 109;        // rows 4..112
-constexpr i16 BAND_NARROW_X = 56;     // cells 7..32
-constexpr i16 BAND_NARROW_WIDTH = 208;
 constexpr i16 BLOCKS_RUNNING = 42;
 constexpr i16 BLOCKS_DROP = 5;
 constexpr u16 OFFICE_BLOCKS_SUBSTATE = 2;
 constexpr i16 PRESENT_WHOLE_KEPT = 9999;  // the building step asks for a whole-view present
 
 struct PumpState {
-    i32 present_no_wait = 0;  // 1 while the pump presents the building view
     u32 shutter_frame = 0;    // last host frame the shutter hook saw
     u32 building_frame = 0;   // last host frame the building interpolation saw
 };
@@ -123,9 +119,7 @@ i16 building_pass(i16 step)
     building_step(view_scroll());
     if (game_var(GAME_VAR_PRESENT_MODE) != PRESENT_WHOLE_KEPT)
         game_var_set(GAME_VAR_PRESENT_MODE, 1);
-    pump.present_no_wait = 1;
-    gfx_present();
-    pump.present_no_wait = 0;
+    gfx_present_now();
     game_var_set(GAME_VAR_PRESENT_MODE, 0);
     building_render_interpolated(view_scroll());
     gfx_suppress_present(0);
@@ -136,30 +130,12 @@ i16 building_pass(i16 step)
 
 }  // namespace
 
-i16 gfx_present()
-{
-    if (pump.present_no_wait != 1)
-        gfx_wait_retrace();
-    u32 view = room_view();
-    i16 scroll = view_scroll();
-    if (game_var(GAME_VAR_PRESENT_MODE) == 1) {
-        bool full = scroll != seg_i16(GFX_PRESENT_LAST_SCROLL) || game_var(GAME_VAR_START_SEQUENCE) == 1;
-        i16 x = full ? 0 : BAND_NARROW_X;
-        i16 width = full ? GFX_ROOM_VIEW_WIDTH : BAND_NARROW_WIDTH;
-        gfx_put_rows(view, x, BAND_FIRST_ROW, width, BAND_ROWS, x, BAND_FIRST_ROW);
-    } else {
-        gfx_put_screen(view, 0, 0);
-    }
-    seg_set_i16(GFX_PRESENT_LAST_SCROLL, scroll);
-    return scroll;
-}
-
 i16 game_frame_pump()
 {
     i16 step = clock_step_ticks();
     seg_set_i16(INPUT_FRAME_EVENT, input_poll());
     game_var_set(GAME_VAR_INPUT_EVENT, INPUT_EVENT_NONE);
-    input_apply_pointer_motion();
+    building_apply_pointer_motion();
     i16 room = room_current();
     if (room == ROOM_PAUSE)
         return 0;

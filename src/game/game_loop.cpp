@@ -1,6 +1,8 @@
 // The main loop and its pass: menu, phase, language, frame pump, door entry, lift panel, input.
 #include "game/game_loop.h"
 
+#include "game/game_language.h"
+
 #include "game/building_figures.h"
 #include "game/building_model.h"
 #include "game/game_pending.h"
@@ -66,7 +68,7 @@ void game_loop_pass(GameLoopState *s)
 {
     game_sync_window_menu();
     game_phase_step();
-    txt_apply_language_request();
+    game_apply_language_request();
     i16 door = game_frame_pump();
     if (door != 0) {
         game_door_result(door, event_check_room_entry(seg_i16(BUILDING_HUMAN_FIGURE), 0));

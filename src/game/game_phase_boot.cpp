@@ -1,6 +1,8 @@
 // The start-up order of the game, from the arguments to the kept bitmaps of the whole run.
 #include "game/game_phase_boot.h"
 
+#include "game/game_language.h"
+
 #include "game/building_figures.h"
 #include "game/building_lift.h"
 #include "game/building_model.h"
@@ -135,7 +137,7 @@ void make_figure_sheet()
         std::memcpy(base + gfx_entry_offset(i), &e, sizeof e);
     }
     seg_set_u32(GFX_FIGURE_SHEET, sheet);
-    gfx_load_figure_banks();
+    building_load_figure_banks();
 }
 
 void load_coverage_map()
@@ -258,7 +260,7 @@ void game_start_up()
     clock_resume();
 
     load_fixed_sheets();
-    txt_choose_language();
+    game_choose_language();
     game_init_data();
     seg_set_i16(HUMAN_PLAYER, 1);
 

@@ -9,6 +9,7 @@
 #include "game/building_view.h"
 #include "game/game_pending.h"
 #include "game/room_anim.h"
+#include "runtime/gfx_present.h"
 #include "runtime/gfx_reveal.h"
 #include "game/room_setup.h"
 #include "runtime/clock.h"

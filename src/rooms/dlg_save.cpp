@@ -3,10 +3,10 @@
 
 #include "game/room_manager.h"
 #include "rooms/room_save_load.h"
-#include "game/frame_pump.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
+#include "runtime/gfx_present.h"
 #include "runtime/mem.h"
 #include "runtime/seg.h"
 #include "runtime/txt_font.h"

@@ -11,10 +11,10 @@
 #include "rooms/room_save_load.h"
 #include "rooms/room_title.h"
 #include "runtime/clock.h"
-#include "game/frame_pump.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
+#include "runtime/gfx_present.h"
 #include "runtime/gfx_sheet.h"
 #include "runtime/input.h"
 #include "runtime/input_pointer.h"
@@ -236,7 +236,7 @@ void room_handle_key(i16 key)
         FigureRecord *f = building_figure(seg_i16(BUILDING_HUMAN_FIGURE));
         f->step = game_var(GAME_VAR_SLOW_WALK) != 0 ? 4 : 2;
         game_var_set(GAME_VAR_SLOW_WALK, (i16)(1 - game_var(GAME_VAR_SLOW_WALK)));
-        gfx_load_figure_banks();
+        building_load_figure_banks();
         return;
     }
     if (key == KEY_SPACE && seg_i16(GAME_SIM_HOLD) == 0) {

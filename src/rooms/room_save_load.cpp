@@ -258,7 +258,7 @@ i32 room_load_game(i16 n)
         broadcast_setup_screen_if_enabled(minute < 5 || minute > 54 ? 2 : 1);
     }
     broadcast_update_monitor();
-    gfx_load_figure_banks();
+    building_load_figure_banks();
     ui_pointer_shape(0);
     ui_show_money();
     ui_show_viewers();

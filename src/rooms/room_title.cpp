@@ -10,7 +10,7 @@
 #include "rooms/room_office.h"
 #include "rooms/room_save_load.h"
 #include "runtime/clock.h"
-#include "game/frame_pump.h"
+#include "runtime/gfx_present.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
 #include "runtime/seg.h"

@@ -1,7 +1,6 @@
 // Image records and sheet bookkeeping.
 #include "runtime/gfx_bitmap.h"
 
-#include "game/building_figures.h"
 #include "runtime/mem.h"
 #include "runtime/seg.h"
 
@@ -38,11 +37,6 @@ u32 gfx_sheet_entry(u32 sheet, i16 i)
     if (i < 1 || i > (i32)gfx_sheet_count(sheet))
         return 0;
     return sheet + gfx_entry_offset(i);
-}
-
-u16 gfx_figure_entry_offset(i16 frame, i16 figure)
-{
-    return (u16)((frame + 10 * building_figure(figure)->number) * 8 - 6);
 }
 
 u16 gfx_sprite_sheet_bytes(u32 sheet)

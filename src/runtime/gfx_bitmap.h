@@ -46,8 +46,6 @@ u16 gfx_entry_offset(i16 i);
 u32 gfx_sheet_entry(u32 sheet, i16 i);
 // The sheet's entry count; 0 for none.
 u16 gfx_sheet_count(u32 sheet);
-// Offset of frame (0..9) of the given figure's bank in the figure sheet.
-u16 gfx_figure_entry_offset(i16 frame, i16 figure);
 // 2 + 8 x count + the sum of each entry's width8 x rows x 8, in 16 bits.
 u16 gfx_sprite_sheet_bytes(u32 sheet);
 // Points every entry at its place in the sheet's own pixel area (after a sheet block was copied).

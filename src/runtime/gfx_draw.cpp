@@ -1,7 +1,7 @@
 // Whole-entry blits, tile frames, bands and the room-view border.
 #include "runtime/gfx_draw.h"
 
-#include "game/room_manager.h"
+#include "runtime/image_fields.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/input_pointer.h"

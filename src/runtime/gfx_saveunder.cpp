@@ -1,5 +1,5 @@
 // Save-under overlays: a sprite moved over the room view with the background under it kept.
-#include "game/room_manager.h"
+#include "runtime/image_fields.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"

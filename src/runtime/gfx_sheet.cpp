@@ -1,8 +1,6 @@
 // Sheet decoding and loading.
 #include "runtime/gfx_sheet.h"
 
-#include "game/building_figures.h"
-#include "runtime/game_vars.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/mem.h"
 #include "runtime/res.h"
@@ -121,24 +119,6 @@ void gfx_load_figure_bank(i32 n, i16 bank)
     }
     mem_free(loaded);
     seg_set_i16(bank_field, (i16)n);
-}
-
-void gfx_load_figure_banks()
-{
-    int human = seg_i16(BUILDING_HUMAN_FIGURE);
-    for (i16 bank = 0; bank < 3; ++bank) {
-        i32 n = RES_FIGURE_BANK_1 + bank;
-        if (bank == human && building_figure(human)->step == 2)
-            n = 24;
-        gfx_load_figure_bank(n, bank);
-    }
-    gfx_load_figure_bank(20, 3);
-    gfx_load_figure_bank(21, 4);
-    i16 kind = game_var(GAME_VAR_EVENT_KIND);
-    if (kind == 1 || kind == 2)
-        gfx_load_figure_bank(23, 5);
-    else if (kind == 3 || kind == 4)
-        gfx_load_figure_bank(22, 5);
 }
 
 i32 gfx_unpack_rle_bitmap(const u8 **cursor, u32 bitmap)

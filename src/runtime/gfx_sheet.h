@@ -17,8 +17,6 @@ u32 gfx_load_sheet_alt(i32 n);
 u32 gfx_sheet_from_cache(int slot);
 // Copies the ten frames of sheet n into figure-sheet bank 0..5, unless the bank holds n already.
 void gfx_load_figure_bank(i32 n, i16 bank);
-// Fills the six banks for the human's walking pace and the day's building event.
-void gfx_load_figure_banks();
 // Unpacks one run-length frame from *cursor over the bitmap's pixels; the cursor moves past the
 // consumed input. 0, or -1 with the cursor unchanged.
 i32 gfx_unpack_rle_bitmap(const u8 **cursor, u32 bitmap);

@@ -10,6 +10,7 @@ constexpr u32 ROOM_CURRENT = 0x836C;    // i16: 0 building, 1..65 rooms, negativ
 constexpr u32 ROOM_SUBSTATE = 0x8B84;   // u16: 0 = the room's base view
 constexpr u32 HUMAN_PLAYER = 0x8B88;    // i16: the human's player number 1..3
 constexpr u32 BUILDING_VIEW_SCROLL = 0x8C2E;  // i16, 0..321
+constexpr u32 GAME_SIM_HOLD = 0x012C;   // i16: 2 title, 1 start sequence, 0 in play
 constexpr u32 GFX_ROOM_VIEW = 0x8E62;   // u32: the 320x120 BitmapBlock that rooms draw into
 constexpr i16 GFX_ROOM_VIEW_WIDTH = 320;
 constexpr i16 GFX_ROOM_VIEW_ROWS = 120;
@@ -66,7 +67,7 @@ struct ImageFieldSpan {
 };
 constexpr ImageFieldSpan IMAGE_FIELD_SPANS[] = {
     {ROOM_SHEETS, 40}, {ROOM_CURRENT, 2}, {ROOM_SUBSTATE, 2}, {HUMAN_PLAYER, 2},
-    {BUILDING_VIEW_SCROLL, 2}, {GFX_ROOM_VIEW, 4},
+    {BUILDING_VIEW_SCROLL, 2}, {GAME_SIM_HOLD, 2}, {GFX_ROOM_VIEW, 4},
 };
 
 constexpr bool image_fields_disjoint()

@@ -1,7 +1,7 @@
 // Keys, mouse and the per-poll input event.
 #include "runtime/input.h"
 
-#include "rooms/room_keys.h"
+#include "runtime/hooks.h"
 #include "runtime/input_pointer.h"
 #include "runtime/seg.h"
 #include "runtime/seg_init_data.h"
@@ -102,7 +102,7 @@ i16 input_poll()
     if (k >= KEY_UP && k <= KEY_RIGHT)
         arrow_motion(k);
     else
-        room_handle_key(k);
+        hook_room_key(k);
     return game_var(GAME_VAR_INPUT_EVENT);
 }
 

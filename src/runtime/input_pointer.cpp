@@ -1,7 +1,6 @@
 // Pointer position, hit point, shapes and the cursor provider.
 #include "runtime/input_pointer.h"
 
-#include "game/building_figures.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/input.h"
 #include "runtime/mem.h"
@@ -42,8 +41,6 @@ i16 input_clamp_y(i16 y)
 
 void input_apply_pointer_motion()
 {
-    if (building_figure(seg_i16(BUILDING_HUMAN_FIGURE))->action == FIGURE_ACTION_POINTER_HELD)
-        return;
     i16 dx = game_var(GAME_VAR_PENDING_DX), dy = game_var(GAME_VAR_PENDING_DY);
     if (dx == 0 && dy == 0)
         return;

@@ -17,7 +17,6 @@ constexpr int UI_POINTER_SHAPE_STACK_MAX = 5;    // the room up to DS:0x8F0C
 constexpr i16 POINTER_ARROW = 1;
 constexpr i16 POINTER_HAND = 2;
 constexpr i16 POINTER_BUSY = 3;
-constexpr i16 FIGURE_ACTION_POINTER_HELD = 69;   // the human's figure action that holds the pointer
 
 // The image riding on the pointer while the human carries something.
 struct CarriedImage {
@@ -35,8 +34,8 @@ void input_reset_pointer_limits();
 // A coordinate clamped into the pointer limits.
 i16 input_clamp_x(i16 x);
 i16 input_clamp_y(i16 y);
-// The frame pump's pointer step: the pending motion moves the pointer within its limits and is
-// used up, unless the human's figure holds the pointer.
+// The pointer step: the pending motion moves the pointer within its limits and is used up (the
+// frame pump skips it while the human's figure holds the pointer).
 void input_apply_pointer_motion();
 // The rooms' hit point: pointer - grab point while carrying, pointer + 5 with the hand.
 i16 input_hotspot_x();

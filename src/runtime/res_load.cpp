@@ -1,6 +1,7 @@
 // Whole-resource loads with the game clock held, the wait for a missing resource, the sheet
 // cache of the fixed sprite sheets, and the unpacking of LZW-packed resources.
 #include "runtime/clock.h"
+#include "runtime/hooks.h"
 #include "runtime/input.h"
 #include "runtime/mem.h"
 #include "runtime/res.h"
@@ -9,11 +10,6 @@
 
 #include <cstdlib>
 #include <cstring>
-
-// Routines of the dialogs and the frame pump that this module calls; declared here until their
-// modules' headers exist.
-void dlg_disk_prompt(i16 mode, i16 text);
-i16 game_frame_pump();
 
 namespace {
 
@@ -81,11 +77,11 @@ i32 res_wait_sizes(i32 n, u16 *decoded)
             return raw;
         report_missing(n);
         i16 text = n <= 300 ? TEXT_INSERT_GAME_DISK : TEXT_INSERT_INTRO_DISK;
-        dlg_disk_prompt(0, text);
+        hook_disk_prompt(0, text);
         do
-            game_frame_pump();
+            hook_frame_pump();
         while (seg_i16(INPUT_FRAME_EVENT) == 0);
-        dlg_disk_prompt(1, text);
+        hook_disk_prompt(1, text);
     }
 }
 

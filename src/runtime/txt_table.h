@@ -1,6 +1,6 @@
-// The text table: every game text by its number in the current language (German or English),
-// the start-up choice of that language, and the switch to the other one while the game runs,
-// which re-points every text address the game stored in the image.
+// The text table: every game text by its number in the current language (German or English).
+// The start-up choice of the language and the switch while the game runs are the game's
+// (game/game_language.h).
 #pragma once
 #include "shell/types.h"
 
@@ -38,7 +38,3 @@ u32 txt_entry(i16 n);
 const char *txt_text(i16 n);
 // A new zeroed TXT_COPY_SIZE-byte block holding text n (cut to fit); the caller frees it.
 char *txt_copy(i16 n);
-// The start-up language: the command line's, the choice screen, the settings, the UI language.
-void txt_choose_language();
-// Applies a language change the menu bar requested, if any (once per pass of the main loop).
-void txt_apply_language_request();

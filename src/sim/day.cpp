@@ -2,8 +2,9 @@
 // three broadcast blocks, and the refresh of the clock line and the time-dependent screens.
 #include "sim/day.h"
 
+#include "runtime/gfx_present.h"
+
 #include "runtime/clock.h"
-#include "game/frame_pump.h"
 #include "runtime/game_vars.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"

@@ -1,6 +1,7 @@
 // The office monitor and the TV family.
-#include "runtime/game_vars.h"
 #include "sim/day_monitor.h"
+
+#include "runtime/game_vars.h"
 
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"

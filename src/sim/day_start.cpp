@@ -62,7 +62,7 @@ void send_players_to_work()
         f->substate = 0;
         f->anim = 1;
     }
-    gfx_load_figure_banks();
+    building_load_figure_banks();
     // One 32-bit store: the cabin offset and its doors.
     seg_set_i32(LIFT_OFFSET, 0);
     seg_set_i16(LIFT_FLOOR, 1);

@@ -1,9 +1,11 @@
 // Popup slots, off-screen text boxes, and the warning, message and yes/no boxes.
 #include "ui/ui_popup.h"
 
-#include "game/room_manager.h"
+#include "runtime/gfx_present.h"
+
+#include "runtime/hooks.h"
+#include "runtime/image_fields.h"
 #include "ui/ui_window.h"
-#include "game/frame_pump.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
@@ -158,7 +160,7 @@ void ui_text_box_put(i16 x, i16 y)
 void ui_warning_string(const char *text)
 {
     char *formatted = txt_format(txt_text(TEXT_WARNING), text);
-    room_enter(ROOM_POPUP_WARNING);
+    hook_enter_room(ROOM_POPUP_WARNING);
     ui_window_box_std(DLG_OPEN, UI_BOX_MESSAGE);
     message_text(formatted);
     gfx_present();
@@ -169,7 +171,7 @@ void ui_warning(i16 n) { ui_warning_string(txt_text(n)); }
 
 void ui_message(const char *text)
 {
-    room_enter(ROOM_POPUP_LEAVE);
+    hook_enter_room(ROOM_POPUP_LEAVE);
     ui_window_box_std(DLG_OPEN, UI_BOX_MESSAGE);
     message_text(text);
     gfx_present();

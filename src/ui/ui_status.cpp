@@ -1,8 +1,7 @@
 // Status lines, the status panel and the affection bar.
 #include "ui/ui_status.h"
 
-#include "game/building_model.h"
-#include "game/room_manager.h"
+#include "runtime/image_fields.h"
 #include "runtime/gfx_reveal.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"

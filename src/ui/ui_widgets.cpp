@@ -1,9 +1,10 @@
 // Panel frames, the carry-case panel, the carried image and the line editor.
-#include "runtime/game_vars.h"
 #include "ui/ui_widgets.h"
 
-#include "game/room_manager.h"
-#include "game/frame_pump.h"
+#include "runtime/game_vars.h"
+#include "runtime/gfx_present.h"
+
+#include "runtime/image_fields.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"

@@ -4,6 +4,7 @@
 #include "game/building_model.h"
 #include "runtime/clock.h"
 #include "game/frame_pump.h"
+#include "runtime/gfx_present.h"
 #include "runtime/input.h"
 #include "ui/ui_fixture.h"
 #include "ui/ui_status.h"

@@ -2,6 +2,7 @@
 // generated data files installed, the record arrays and name blocks allocated, the game data and
 // record texts loaded in the chosen language.
 #pragma once
+#include "game/game_hooks.h"
 #include "runtime/mem.h"
 #include "runtime/res.h"
 #include "sim/res_game_data.h"
@@ -57,6 +58,7 @@ protected:
         seg_reset();
         mem_reset_arena();
         testhost_reset();
+        game_install_hooks();
         seg_set_i16(GAME_LANGUAGE, LANG_ENGLISH);
         install();
         seg_set_u32(FILM_RECORDS_FIELD, mem_calloc(FILM_COUNT + 1, sizeof(FilmRecord)));

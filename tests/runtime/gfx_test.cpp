@@ -399,7 +399,7 @@ TEST_F(FigureTest, banks_follow_the_human_s_pace_and_the_day_s_event)
     seg_set_i16(BUILDING_HUMAN_FIGURE, 1);
     building_figure(1)->step = 2;
     game_var_set(75, 3);
-    gfx_load_figure_banks();
+    building_load_figure_banks();
     const i16 want[6] = {17, 24, 19, 20, 21, 22};
     for (int b = 0; b < 6; ++b)
         EXPECT_EQ(bank_res(b), want[b]) << b;
@@ -408,18 +408,18 @@ TEST_F(FigureTest, banks_follow_the_human_s_pace_and_the_day_s_event)
     // Fast walking takes the usual frames; no event leaves bank 5 as it was.
     building_figure(1)->step = 4;
     game_var_set(75, 0);
-    gfx_load_figure_banks();
+    building_load_figure_banks();
     EXPECT_EQ(bank_res(1), 18);
     EXPECT_EQ(bank_res(5), 22);
     game_var_set(75, 2);
-    gfx_load_figure_banks();
+    building_load_figure_banks();
     EXPECT_EQ(bank_res(5), 23);
 }
 
 TEST_F(FigureTest, figure_entry_offset_uses_the_figure_s_bank)
 {
     building_figure(4)->number = 3;
-    EXPECT_EQ(gfx_figure_entry_offset(7, 4), (37 * 8) - 6);
+    EXPECT_EQ(building_figure_entry_offset(7, 4), (37 * 8) - 6);
     EXPECT_EQ(gfx_scaled_size(304, 1), 304);
     seg_set_i16(GFX_SIZE_EXTRA, 1);
     EXPECT_EQ(gfx_scaled_size(304, 1), 342);

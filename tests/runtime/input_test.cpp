@@ -156,7 +156,7 @@ TEST_F(InputTest, pointer_motion_stops_at_the_limits)
     seg_set_i16(INPUT_POINTER_X, 300);
     game_var_set(GAME_VAR_PENDING_DX, 10);
     game_var_set(GAME_VAR_PENDING_DY, -60);
-    input_apply_pointer_motion();
+    building_apply_pointer_motion();
     EXPECT_EQ(seg_i16(INPUT_POINTER_X), 303);
     EXPECT_EQ(seg_i16(INPUT_POINTER_Y), 0);
     EXPECT_EQ(pending_dx(), 0);
@@ -165,7 +165,7 @@ TEST_F(InputTest, pointer_motion_stops_at_the_limits)
     seg_set_i16(BUILDING_HUMAN_FIGURE, 0);
     building_figure(0)->action = FIGURE_ACTION_POINTER_HELD;
     game_var_set(GAME_VAR_PENDING_DX, -5);
-    input_apply_pointer_motion();
+    building_apply_pointer_motion();
     EXPECT_EQ(seg_i16(INPUT_POINTER_X), 303);
     EXPECT_EQ(pending_dx(), -5);
 }

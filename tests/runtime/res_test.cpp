@@ -1,4 +1,5 @@
 // Resources by number over small in-memory data files, and save files in a temporary folder.
+#include "game/game_hooks.h"
 #include "runtime/input.h"
 #include "runtime/mem.h"
 #include "runtime/res.h"
@@ -80,6 +81,7 @@ protected:
         setenv("QUENBO_SAVEDIR", tmp.c_str(), 1);
         host_forget_save_folder();
         seg_reset();
+        game_install_hooks();
         mem_reset_arena();
         DataFile a, b;
         a.resources[1] = bytes("one-from-file-1");

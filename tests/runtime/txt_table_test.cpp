@@ -1,5 +1,6 @@
 // The text table: loading, copies, the start-up language choice and the switch that re-points
 // the text addresses stored in the image. Data files hold the generator's two text tables.
+#include "game/game_language.h"
 #include "game/room_manager.h"
 #include "rooms/dlg_language.h"
 #include "runtime/input.h"
@@ -182,7 +183,7 @@ TEST_F(TxtTable, start_up_language_in_its_order)
         setenv("LANG", c.lang, 1);
         seg_set_i16(GAME_LANGUAGE, c.preset);
         seg_set_i16(INPUT_POINTER_X, 3);
-        txt_choose_language();
+        game_choose_language();
         EXPECT_EQ(seg_i16(GAME_LANGUAGE), c.language) << c.name;
         EXPECT_EQ(host_menu_language(), c.language) << c.name;
         EXPECT_EQ(settings(), c.file_after) << c.name;
@@ -213,7 +214,7 @@ TEST_F(TxtTable, the_choice_screen_takes_a_row_key_and_restores_the_screen)
         for (u16 k : c.keys)
             testhost_push_key(k);
         u32 blocks = mem_used_blocks();
-        txt_choose_language();
+        game_choose_language();
         EXPECT_EQ(seg_i16(GAME_LANGUAGE), c.language);
         EXPECT_EQ(settings(), "language=" + std::to_string(c.language) + "\n");
         EXPECT_EQ(std::vector<u8>(host_screen, host_screen + sizeof host_screen), before);
@@ -234,7 +235,7 @@ protected:
     void request(i32 language)
     {
         host_request_language(language);
-        txt_apply_language_request();
+        game_apply_language_request();
     }
 };
 
@@ -266,7 +267,7 @@ TEST_F(TxtSwitch, the_same_language_or_no_request_does_nothing)
     u32 block = seg_u32(TXT_TABLE_BLOCK), blocks = mem_used_blocks();
     game_var_set(4, 0);
     request(LANG_ENGLISH);
-    txt_apply_language_request();
+    game_apply_language_request();
     EXPECT_EQ(seg_u32(TXT_TABLE_BLOCK), block);
     EXPECT_EQ(mem_used_blocks(), blocks);
     EXPECT_EQ(game_var(4), 0);

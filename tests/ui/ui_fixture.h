@@ -2,6 +2,7 @@
 // view, tile sets and band sheets whose every piece is one solid colour naming it, and a font
 // whose glyph g is a block of colour g as wide as its ink, so text can be read back off pixels.
 #pragma once
+#include "game/game_hooks.h"
 #include "game/room_manager.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
@@ -119,6 +120,7 @@ inline void set_up_scene()
     mem_reset_arena();
     seg_reset();
     testhost_reset();
+    game_install_hooks();
     timer_forget_state();
     seg_set_u32(GFX_ROOM_VIEW, gfx_new_bitmap(320, 120));
     fill_view_pattern();

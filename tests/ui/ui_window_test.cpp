@@ -1,7 +1,6 @@
 // The window stack: boxes open over the room view, nest, and close back to the picture below,
 // byte for byte, with the arena back where it was.
 #include "ui/ui_window.h"
-#include "game/frame_pump.h"
 #include "ui/ui_fixture.h"
 #include "ui/ui_popup.h"
 
