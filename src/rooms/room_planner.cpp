@@ -9,6 +9,7 @@
 #include "rooms/dlg_new_game.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_present.h"
+#include "runtime/hotspot_codes.h"
 #include "ui/ui_popup.h"
 #include "ui/ui_widgets.h"
 #include "sim/day_monitor.h"
@@ -22,8 +23,6 @@
 #include "sim/planner.h"
 #include "sim/records.h"
 
-constexpr i16 CODE_PAGE_TODAY = 11;
-constexpr i16 CODE_PAGE_TOMORROW = 12;
 constexpr i16 CARRY_TEXT = 0;
 
 static i16 owner() { return game_var(GAME_VAR_ROOM_OWNER); }
@@ -81,31 +80,31 @@ static void click_base(i16 code)
 {
     i16 o = owner();
     switch (code) {
-    case 55:
+    case PLANNER_CLICK_NEXT_MESSAGE:
         if (seg_i8(MESSAGE_COUNT) > 0) {
             dlg_next_message(o);
             set_substate(PLANNER_MESSAGE);
         }
         return;
-    case 56:
+    case PLANNER_CLICK_BALANCE:
         game_var_set(GAME_VAR_CHART_PERIOD, 1);
         dlg_balance_sheet();
         set_substate(PLANNER_BALANCE);
         return;
-    case 13:
+    case PLANNER_CLICK_STOCK:
         set_substate(PLANNER_STOCK_LIST);
         schedule_draw_adverts_in_stock(22, 1, 0, o);
         gfx_present();
         return;
-    case 14:
+    case PLANNER_CLICK_ARCHIVE:
         set_substate(PLANNER_GENRE_MENU);
         dlg_genre_menu(25, 1, 0);
         return;
-    case 69:
+    case PLANNER_CLICK_OPTIONS:
         set_substate(PLANNER_OPTIONS);
         dlg_options_panel();
         return;
-    case 51: {
+    case PLANNER_CLICK_STATISTICS: {
         set_substate(PLANNER_CHART);
         game_var_set(GAME_VAR_CHART_PERIOD, 1);
         room_planner_chart_scale();
@@ -119,13 +118,13 @@ static void click_base(i16 code)
         ui_pointer_shape(0);
         return;
     }
-    case 10:
+    case PLANNER_CLICK_DELETE_TOOL:
         gfx_blit_to_view(gfx_sheet_entry(seg_u32(ROOM_SHEETS), 11), 12, 93);
         gfx_present();
         game_var_set(GAME_VAR_POINTER_SHAPE, POINTER_HAND);
         set_substate(PLANNER_DELETE_TOOL);
         return;
-    case 15: {
+    case PLANNER_CLICK_PROGRAMME_COLUMN: {
         if (!room_planner_slot_open())
             return;
         int b = block_start(hit_slot());
@@ -142,7 +141,7 @@ static void click_base(i16 code)
         set_substate(PLANNER_CARRY_PROGRAMME);
         return;
     }
-    case 16: {
+    case PLANNER_CLICK_ADVERT_COLUMN: {
         if (!room_planner_slot_open())
             return;
         int s = hit_slot();
@@ -165,7 +164,7 @@ static void click_base(i16 code)
 
 static void click_shelf_list(i16 code)
 {
-    if (code != 24)
+    if (code != PLANNER_CLICK_SHELF_LIST)
         return;
     i16 o = owner();
     i16 slot = (i16)((input_hotspot_y() - 72) / 10);
@@ -192,7 +191,7 @@ static void click_shelf_list(i16 code)
 
 static void click_carry_programme(i16 code)
 {
-    if (code != 15 || !room_planner_slot_open())
+    if (code != PLANNER_CLICK_PROGRAMME_COLUMN || !room_planner_slot_open())
         return;
     i16 o = owner();
     int s = hit_slot();
@@ -229,10 +228,11 @@ static void click_carry_programme(i16 code)
 
 static void click_delete_tool(i16 code)
 {
-    if ((code != 15 && code != 16) || !room_planner_slot_open())
+    bool column = code == PLANNER_CLICK_PROGRAMME_COLUMN || code == PLANNER_CLICK_ADVERT_COLUMN;
+    if (!column || !room_planner_slot_open())
         return;
     int s = hit_slot();
-    if (code == 15) {
+    if (code == PLANNER_CLICK_PROGRAMME_COLUMN) {
         room_planner_clear_block(block_start(s));
         return;
     }
@@ -242,7 +242,7 @@ static void click_delete_tool(i16 code)
 
 static void click_stock_list(i16 code)
 {
-    if (code != 25)
+    if (code != PLANNER_CLICK_CONTRACT_LIST)
         return;
     i16 o = owner();
     int j = (input_hotspot_y() - 18) / 10;
@@ -261,7 +261,7 @@ static void click_stock_list(i16 code)
 
 static void click_carry_contract(i16 code)
 {
-    if (code != 16 || !room_planner_slot_open())
+    if (code != PLANNER_CLICK_ADVERT_COLUMN || !room_planner_slot_open())
         return;
     i16 o = owner();
     int s = hit_slot();
@@ -282,21 +282,21 @@ static void click_carry_contract(i16 code)
 
 static void click_chart(i16 code)
 {
-    if (game_var(GAME_VAR_CHART_IMAGE) != 0 && code != 76)
+    if (game_var(GAME_VAR_CHART_IMAGE) != 0 && code != PLANNER_CLICK_SECOND_VIEW)
         return;
-    if (code >= 4 && code <= 6) {
-        i16 p = (i16)(code - 3);
+    if (code >= PLANNER_CLICK_CHART_PLAYER_1 && code <= PLANNER_CLICK_CHART_PLAYER_3) {
+        i16 p = (i16)(code - PLANNER_CLICK_CHART_PLAYER_1 + 1);
         if (p != game_var(GAME_VAR_CHART_PLAYER) && !player_record(p)->out_of_game) {
             game_var_set(GAME_VAR_CHART_PLAYER, p);
             dlg_statistics_chart();
         }
-    } else if (code == 52) {
+    } else if (code == PLANNER_CLICK_PERIOD) {
         i16 v = (i16)((game_var(GAME_VAR_CHART_PERIOD) + 1) % 3);
         if (v == 0 && seg_i16(GAME_DAY) == 1)
             v = 1;
         game_var_set(GAME_VAR_CHART_PERIOD, v);
         dlg_statistics_chart();
-    } else if (code == 76) {
+    } else if (code == PLANNER_CLICK_SECOND_VIEW) {
         game_var_set(GAME_VAR_CHART_IMAGE, (i16)(1 - game_var(GAME_VAR_CHART_IMAGE)));
         dlg_statistics_chart();
     }
@@ -304,7 +304,7 @@ static void click_chart(i16 code)
 
 static void click_balance(i16 code)
 {
-    if (code != 52)
+    if (code != PLANNER_CLICK_PERIOD)
         return;
     game_var_set(GAME_VAR_CHART_PERIOD,
                  seg_i16(GAME_DAY) == 1 ? (i16)1 : (i16)(1 - game_var(GAME_VAR_CHART_PERIOD)));
@@ -313,12 +313,12 @@ static void click_balance(i16 code)
 
 static void click_options(i16 code)
 {
-    if (code >= 70 && code <= 72) {
-        int i = code - 70;
+    if (code >= PLANNER_CLICK_OPTION_TV_FAMILY && code <= PLANNER_CLICK_OPTION_MUSIC) {
+        int i = code - PLANNER_CLICK_OPTION_TV_FAMILY;
         room_set_option(i, room_option_enabled(i) ? 0 : 1);
-    } else if (code >= 63 && code <= 65) {
+    } else if (code >= PLANNER_CLICK_SPEED_20 && code <= PLANNER_CLICK_SPEED_60) {
         static const i16 speeds[3] = {20, 30, 60};
-        room_set_speed(speeds[code - 63]);
+        room_set_speed(speeds[code - PLANNER_CLICK_SPEED_20]);
     }
 }
 
@@ -331,10 +331,10 @@ void room_planner_click()
         set_substate(PLANNER_BASE);
         return;
     }
-    if (code == CODE_PAGE_TODAY || code == CODE_PAGE_TOMORROW) {
-        int wanted = code == CODE_PAGE_TODAY ? page() != 0 : page() == 0;
+    if (code == PLANNER_CLICK_PAGE_TODAY || code == PLANNER_CLICK_PAGE_TOMORROW) {
+        int wanted = code == PLANNER_CLICK_PAGE_TODAY ? page() != 0 : page() == 0;
         if ((sub == PLANNER_BASE || sub == PLANNER_DELETE_TOOL) && wanted) {
-            game_var_set(GAME_VAR_PLANNER_PAGE, code == CODE_PAGE_TODAY ? 0 : 7);
+            game_var_set(GAME_VAR_PLANNER_PAGE, code == PLANNER_CLICK_PAGE_TODAY ? 0 : 7);
             draw_rows_and_present();
         }
         return;
@@ -342,7 +342,7 @@ void room_planner_click()
     switch (sub) {
     case PLANNER_BASE: click_base(code); break;
     case PLANNER_GENRE_MENU:
-        if (code == 23) {
+        if (code == PLANNER_CLICK_GENRE_LIST) {
             game_var_set(GAME_VAR_SHELF, (i16)((input_hotspot_y() - 12) / 8 + 1));
             set_substate(PLANNER_SHELF_LIST);
             archive_draw_shelf_popup(19, 8, 0, owner());

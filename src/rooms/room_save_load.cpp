@@ -15,6 +15,7 @@
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_sheet.h"
+#include "runtime/hotspot_codes.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
 #include "runtime/res.h"
@@ -184,14 +185,14 @@ void room_save_load_click()
     i16 code = seg_i16(ROOM_CLICK_CODE);
     switch (room_substate()) {
     case 1:
-        if (code == 37)
+        if (code == SAVE_ROOM_CLICK_NO)
             room_back();
-        else if (code == 36)
+        else if (code == SAVE_ROOM_CLICK_YES)
             create_name_file();
         break;
     case 2:
-        if (code == 57 || code == 58) {
-            set_substate(code == 57 ? 3 : 4);
+        if (code == SAVE_ROOM_CLICK_SAVE || code == SAVE_ROOM_CLICK_LOAD) {
+            set_substate(code == SAVE_ROOM_CLICK_SAVE ? 3 : 4);
             dlg_save_load_box(1);  // the slot list shows under the box
         }
         break;

@@ -11,6 +11,7 @@
 #include "rooms/room_save_load.h"
 #include "runtime/clock.h"
 #include "runtime/gfx_present.h"
+#include "runtime/hotspot_codes.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
 #include "runtime/seg.h"
@@ -65,12 +66,18 @@ void room_title_click()
 {
     i16 code = seg_i16(ROOM_CLICK_CODE);
     switch (code) {
-    case 4: case 5: case 6: choose_human((i16)(code - 3)); break;
-    case 7: case 8: case 9: type_name((i16)(code - 6)); break;
-    case 36: room_set_current(ROOM_QUIT); break;
-    case 63: case 64: case 65: choose_difficulty((i16)(code - 62)); break;
-    case 74: room_title_start_game(); break;
-    case 75: room_enter(ROOM_SAVE_LOAD); break;
+    case TITLE_CLICK_PLAY_AS_1: case TITLE_CLICK_PLAY_AS_2: case TITLE_CLICK_PLAY_AS_3:
+        choose_human((i16)(code - TITLE_CLICK_PLAY_AS_1 + 1));
+        break;
+    case TITLE_CLICK_NAME_1: case TITLE_CLICK_NAME_2: case TITLE_CLICK_NAME_3:
+        type_name((i16)(code - TITLE_CLICK_NAME_1 + 1));
+        break;
+    case TITLE_CLICK_QUIT: room_set_current(ROOM_QUIT); break;
+    case TITLE_CLICK_DIFFICULTY_1: case TITLE_CLICK_DIFFICULTY_2: case TITLE_CLICK_DIFFICULTY_3:
+        choose_difficulty((i16)(code - TITLE_CLICK_DIFFICULTY_1 + 1));
+        break;
+    case TITLE_CLICK_START: room_title_start_game(); break;
+    case TITLE_CLICK_LOAD: room_enter(ROOM_SAVE_LOAD); break;
     default: break;
     }
 }

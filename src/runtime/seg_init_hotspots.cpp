@@ -3,6 +3,8 @@
 // Rows 143 and 144 are empty: the point (0, 0) of the building with code 0.
 #include "runtime/seg_init_tables.h"
 
+#include "runtime/hotspot_codes.h"
+
 // {x1, y1, x2, y2, room, sub-state (-1 any), owner only, code}, // row, room: what the code does
 constexpr HotspotEntry seg_init_hotspots[HOTSPOT_COUNT] = {
     {  5,  70,  44, 106, 25,  0, 1,  1}, //   0 station map: first special station (buy, sell, undo)
@@ -23,46 +25,46 @@ constexpr HotspotEntry seg_init_hotspots[HOTSPOT_COUNT] = {
     { 88,  51, 124,  60, 25,  4, 1,  4}, //  15 station map: accept the first rival's bid
     { 88,  62, 124,  71, 25,  4, 1,  5}, //  16 station map: accept the second rival's bid
     { 88,  84, 143,  93, 25,  4, 1, 21}, //  17 station map: scrap the station without payment
-    { 12,  93,  27, 108, 31,  0, 1, 10}, //  18 planner: delete tool
-    {296,   8, 311,  23, 31,  0, 1, 69}, //  19 planner: options panel
-    {296,  25, 311,  40, 31,  0, 0, 13}, //  20 planner: advertising contracts in stock
-    {296,  42, 311,  57, 31,  0, 1, 14}, //  21 planner: archive (genre menu)
-    {296,  59, 311,  74, 31,  0, 1, 51}, //  22 planner: statistics chart
-    {296,  76, 311,  91, 31,  0, 1, 56}, //  23 planner: balance sheet
-    {296,  93, 311, 108, 31,  0, 1, 55}, //  24 planner: next important message
-    {200,  12, 288,  99, 31,  1, 0, 23}, //  25 planner: genre menu list
-    {156,  72, 315, 111, 31,  2, 0, 24}, //  26 planner: shelf popup list
-    {176,  18, 315, 117, 31,  5, 0, 25}, //  27 planner: contract list of the stock
-    {136, 104, 183, 114, 31,  9, 0, 52}, //  28 planner: balance sheet: today/yesterday
-    { 12,   8,  59,  18, 31,  7, 0,  4}, //  29 planner: chart: player 1
-    { 12,  22,  59,  32, 31,  7, 0,  5}, //  30 planner: chart: player 2
-    { 12,  36,  59,  46, 31,  7, 0,  6}, //  31 planner: chart: player 3
-    { 12,  56,  59,  66, 31,  7, 0, 52}, //  32 planner: chart: cycle the period
-    { 12,  70,  59,  80, 31,  7, 0, 76}, //  33 planner: chart: toggle the second view
-    {128,  36, 160,  46, 31, 10, 0, 70}, //  34 planner: option 0 switch (TV family)
-    {128,  60, 160,  70, 31, 10, 0, 71}, //  35 planner: option 1 switch (TV picture)
-    {128,  84, 160,  94, 31, 10, 0, 72}, //  36 planner: option 2 switch (music)
-    { 96,  98, 128, 110, 31, 10, 0, 63}, //  37 planner: speed 20
-    {128,  98, 160, 110, 31, 10, 0, 64}, //  38 planner: speed 30
-    {160,  98, 192, 110, 31, 10, 0, 65}, //  39 planner: speed 60
-    { 12,  12,  27,  27, 31, -1, 0, 11}, //  40 planner: page: today (slots 1..7)
-    { 12,  30,  27,  45, 31, -1, 0, 12}, //  41 planner: page: tomorrow (slots 8..14)
-    { 72,   4, 215, 115, 31, -1, 1, 15}, //  42 planner: programme column (slot = row)
-    {216,   4, 279, 115, 31, -1, 1, 16}, //  43 planner: advertising column (slot = row)
+    { 12,  93,  27, 108, 31,  0, 1, PLANNER_CLICK_DELETE_TOOL}, //  18 planner: delete tool
+    {296,   8, 311,  23, 31,  0, 1, PLANNER_CLICK_OPTIONS}, //  19 planner: options panel
+    {296,  25, 311,  40, 31,  0, 0, PLANNER_CLICK_STOCK}, //  20 planner: advertising contracts in stock
+    {296,  42, 311,  57, 31,  0, 1, PLANNER_CLICK_ARCHIVE}, //  21 planner: archive (genre menu)
+    {296,  59, 311,  74, 31,  0, 1, PLANNER_CLICK_STATISTICS}, //  22 planner: statistics chart
+    {296,  76, 311,  91, 31,  0, 1, PLANNER_CLICK_BALANCE}, //  23 planner: balance sheet
+    {296,  93, 311, 108, 31,  0, 1, PLANNER_CLICK_NEXT_MESSAGE}, //  24 planner: next important message
+    {200,  12, 288,  99, 31,  1, 0, PLANNER_CLICK_GENRE_LIST}, //  25 planner: genre menu list
+    {156,  72, 315, 111, 31,  2, 0, PLANNER_CLICK_SHELF_LIST}, //  26 planner: shelf popup list
+    {176,  18, 315, 117, 31,  5, 0, PLANNER_CLICK_CONTRACT_LIST}, //  27 planner: contract list of the stock
+    {136, 104, 183, 114, 31,  9, 0, PLANNER_CLICK_PERIOD}, //  28 planner: balance sheet: today/yesterday
+    { 12,   8,  59,  18, 31,  7, 0, PLANNER_CLICK_CHART_PLAYER_1}, //  29 planner: chart: player 1
+    { 12,  22,  59,  32, 31,  7, 0, PLANNER_CLICK_CHART_PLAYER_2}, //  30 planner: chart: player 2
+    { 12,  36,  59,  46, 31,  7, 0, PLANNER_CLICK_CHART_PLAYER_3}, //  31 planner: chart: player 3
+    { 12,  56,  59,  66, 31,  7, 0, PLANNER_CLICK_PERIOD}, //  32 planner: chart: cycle the period
+    { 12,  70,  59,  80, 31,  7, 0, PLANNER_CLICK_SECOND_VIEW}, //  33 planner: chart: toggle the second view
+    {128,  36, 160,  46, 31, 10, 0, PLANNER_CLICK_OPTION_TV_FAMILY}, //  34 planner: option 0 switch (TV family)
+    {128,  60, 160,  70, 31, 10, 0, PLANNER_CLICK_OPTION_TV_PICTURE}, //  35 planner: option 1 switch (TV picture)
+    {128,  84, 160,  94, 31, 10, 0, PLANNER_CLICK_OPTION_MUSIC}, //  36 planner: option 2 switch (music)
+    { 96,  98, 128, 110, 31, 10, 0, PLANNER_CLICK_SPEED_20}, //  37 planner: speed 20
+    {128,  98, 160, 110, 31, 10, 0, PLANNER_CLICK_SPEED_30}, //  38 planner: speed 30
+    {160,  98, 192, 110, 31, 10, 0, PLANNER_CLICK_SPEED_60}, //  39 planner: speed 60
+    { 12,  12,  27,  27, 31, -1, 0, PLANNER_CLICK_PAGE_TODAY}, //  40 planner: page: today (slots 1..7)
+    { 12,  30,  27,  45, 31, -1, 0, PLANNER_CLICK_PAGE_TOMORROW}, //  41 planner: page: tomorrow (slots 8..14)
+    { 72,   4, 215, 115, 31, -1, 1, PLANNER_CLICK_PROGRAMME_COLUMN}, //  42 planner: programme column (slot = row)
+    {216,   4, 279, 115, 31, -1, 1, PLANNER_CLICK_ADVERT_COLUMN}, //  43 planner: advertising column (slot = row)
     {149,   4, 170, 112,  0,  0, 0, 26}, //  44 building: lift shaft: walk to the lift and open the lift panel
     { 72,   4, 248, 112,  0,  0, 0, 27}, //  45 building: floor strip: walk to a door or a point of the floor
-    {298,   4, 303,  75,  1,  0, 0, 28}, //  46 office: station map
-    {235,  45, 294,  90,  1,  0, 0, 29}, //  47 office: programme planner
-    { 62,   8,  90,  62,  1,  0, 1, 30}, //  48 office: safe: save/load room
-    {  6,   4,  57, 106,  1, -1, 0, 68}, //  49 office: door: leave the office
-    {176,  77, 220,  93,  1,  0, 0, 54}, //  50 office: notice of the room's owner
-    {121,  68, 144,  84,  1,  0, 1, 73}, //  51 office: computer: falling-blocks game
-    {189,  89, 201, 100,  1,  2, 0, 69}, //  52 office: blocks: rotate on (pending move 2)
-    {202,  89, 214, 100,  1,  2, 0, 70}, //  53 office: blocks: rotate back (pending move 1)
-    {189, 101, 201, 110,  1,  2, 0, 71}, //  54 office: blocks: move left (pending move 3)
-    {202, 101, 214, 110,  1,  2, 0, 72}, //  55 office: blocks: move right (pending move 4)
-    {106,  36, 131,  43,  1,  2, 0, 62}, //  56 office: blocks: faster (delay - 1)
-    {136,   8, 185, 109,  1,  2, 0, 74}, //  57 office: blocks: well (drop, pending move 5)
+    {298,   4, 303,  75,  1,  0, 0, OFFICE_CLICK_STATION_MAP}, //  46 office: station map
+    {235,  45, 294,  90,  1,  0, 0, OFFICE_CLICK_PLANNER}, //  47 office: programme planner
+    { 62,   8,  90,  62,  1,  0, 1, OFFICE_CLICK_SAFE}, //  48 office: safe: save/load room
+    {  6,   4,  57, 106,  1, -1, 0, OFFICE_CLICK_DOOR}, //  49 office: door: leave the office
+    {176,  77, 220,  93,  1,  0, 0, OFFICE_CLICK_NOTICE}, //  50 office: notice of the room's owner
+    {121,  68, 144,  84,  1,  0, 1, OFFICE_CLICK_COMPUTER}, //  51 office: computer: falling-blocks game
+    {189,  89, 201, 100,  1,  2, 0, OFFICE_CLICK_BLOCKS_ROTATE_ON}, //  52 office: blocks: rotate on (pending move 2)
+    {202,  89, 214, 100,  1,  2, 0, OFFICE_CLICK_BLOCKS_ROTATE_BACK}, //  53 office: blocks: rotate back (pending move 1)
+    {189, 101, 201, 110,  1,  2, 0, OFFICE_CLICK_BLOCKS_LEFT}, //  54 office: blocks: move left (pending move 3)
+    {202, 101, 214, 110,  1,  2, 0, OFFICE_CLICK_BLOCKS_RIGHT}, //  55 office: blocks: move right (pending move 4)
+    {106,  36, 131,  43,  1,  2, 0, OFFICE_CLICK_BLOCKS_FASTER}, //  56 office: blocks: faster (delay - 1)
+    {136,   8, 185, 109,  1,  2, 0, OFFICE_CLICK_BLOCKS_DROP}, //  57 office: blocks: well (drop, pending move 5)
     {144,  12, 232, 100,  4,  1, 0, 23}, //  58 archive: genre menu list
     {235,  13, 277,  56,  4,  0, 0, 34}, //  59 archive: genre menu button
     {220,   4, 240,  35,  4,  0, 0, 31}, //  60 archive: series information tool
@@ -129,25 +131,25 @@ constexpr HotspotEntry seg_init_hotspots[HOTSPOT_COUNT] = {
     {120,  37, 160,  80, 14, -1, 0, 54}, // 121 sweetheart: the sweetheart
     { 16,  64,  63, 103, 14, -1, 0, 33}, // 122 sweetheart: present slot
     { 72,   8, 104,  48, 14, -1, 0, 74}, // 123 sweetheart: information only (no click action)
-    {128,  72, 143,  87, 58,  1, 0, 36}, // 124 save/load: yes
-    {184,  72, 199,  87, 58,  1, 0, 37}, // 125 save/load: no
-    {123,  64, 146,  87, 58,  2, 0, 57}, // 126 save/load: save
-    {181,  64, 204,  87, 58,  2, 0, 58}, // 127 save/load: load
+    {128,  72, 143,  87, 58,  1, 0, SAVE_ROOM_CLICK_YES}, // 124 save/load: yes
+    {184,  72, 199,  87, 58,  1, 0, SAVE_ROOM_CLICK_NO}, // 125 save/load: no
+    {123,  64, 146,  87, 58,  2, 0, SAVE_ROOM_CLICK_SAVE}, // 126 save/load: save
+    {181,  64, 204,  87, 58,  2, 0, SAVE_ROOM_CLICK_LOAD}, // 127 save/load: load
     {172,  76, 299, 107,  3,  2, 1, 73}, // 128 boss: choose the highlighted answer
     {156,  76, 171,  91,  3,  2, 1, 36}, // 129 boss: answer: up
     {156,  92, 171, 107,  3,  2, 1, 37}, // 130 boss: answer: down
-    { 28,  44, 100,  56, 65,  0, 0,  7}, // 131 title: type the name of player 1
-    { 28,  58, 100,  70, 65,  0, 0,  4}, // 132 title: play as player 1
-    {124,  44, 196,  56, 65,  0, 0,  8}, // 133 title: type the name of player 2
-    {124,  58, 196,  70, 65,  0, 0,  5}, // 134 title: play as player 2
-    {220,  44, 292,  56, 65,  0, 0,  9}, // 135 title: type the name of player 3
-    {220,  58, 292,  70, 65,  0, 0,  6}, // 136 title: play as player 3
-    { 28,  76, 100,  88, 65,  0, 0, 63}, // 137 title: difficulty 1
-    {124,  76, 196,  88, 65,  0, 0, 64}, // 138 title: difficulty 2
-    {220,  76, 292,  88, 65,  0, 0, 65}, // 139 title: difficulty 3
-    { 24,  94, 104, 108, 65,  0, 0, 74}, // 140 title: start
-    {120,  94, 200, 108, 65,  0, 0, 75}, // 141 title: load a game
-    {216,  94, 296, 108, 65,  0, 0, 36}, // 142 title: quit
+    { 28,  44, 100,  56, 65,  0, 0, TITLE_CLICK_NAME_1}, // 131 title: type the name of player 1
+    { 28,  58, 100,  70, 65,  0, 0, TITLE_CLICK_PLAY_AS_1}, // 132 title: play as player 1
+    {124,  44, 196,  56, 65,  0, 0, TITLE_CLICK_NAME_2}, // 133 title: type the name of player 2
+    {124,  58, 196,  70, 65,  0, 0, TITLE_CLICK_PLAY_AS_2}, // 134 title: play as player 2
+    {220,  44, 292,  56, 65,  0, 0, TITLE_CLICK_NAME_3}, // 135 title: type the name of player 3
+    {220,  58, 292,  70, 65,  0, 0, TITLE_CLICK_PLAY_AS_3}, // 136 title: play as player 3
+    { 28,  76, 100,  88, 65,  0, 0, TITLE_CLICK_DIFFICULTY_1}, // 137 title: difficulty 1
+    {124,  76, 196,  88, 65,  0, 0, TITLE_CLICK_DIFFICULTY_2}, // 138 title: difficulty 2
+    {220,  76, 292,  88, 65,  0, 0, TITLE_CLICK_DIFFICULTY_3}, // 139 title: difficulty 3
+    { 24,  94, 104, 108, 65,  0, 0, TITLE_CLICK_START}, // 140 title: start
+    {120,  94, 200, 108, 65,  0, 0, TITLE_CLICK_LOAD}, // 141 title: load a game
+    {216,  94, 296, 108, 65,  0, 0, TITLE_CLICK_QUIT}, // 142 title: quit
     {  0,   0,   0,   0,  0,  0, 0,  0}, // 143 unused
     {  0,   0,   0,   0,  0,  0, 0,  0}, // 144 unused
 };

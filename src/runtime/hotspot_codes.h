@@ -1,0 +1,74 @@
+// The action codes of the rooms' click areas: the hotspot table (seg_init_hotspots.cpp) gives
+// them to the room's handler, and both name them from here. Codes repeat between rooms (each
+// room's handler reads only its own); a code two areas of one room share does the same there.
+#pragma once
+#include "shell/types.h"
+
+// The programme planner (room 31).
+enum PlannerClick : i8 {
+    PLANNER_CLICK_CHART_PLAYER_1 = 4,   // 4..6: the chart shows that player
+    PLANNER_CLICK_CHART_PLAYER_2 = 5,
+    PLANNER_CLICK_CHART_PLAYER_3 = 6,
+    PLANNER_CLICK_DELETE_TOOL = 10,
+    PLANNER_CLICK_PAGE_TODAY = 11,      // slots 1..7
+    PLANNER_CLICK_PAGE_TOMORROW = 12,   // slots 8..14
+    PLANNER_CLICK_STOCK = 13,           // advertising contracts in stock
+    PLANNER_CLICK_ARCHIVE = 14,         // the genre menu
+    PLANNER_CLICK_PROGRAMME_COLUMN = 15,
+    PLANNER_CLICK_ADVERT_COLUMN = 16,
+    PLANNER_CLICK_GENRE_LIST = 23,
+    PLANNER_CLICK_SHELF_LIST = 24,
+    PLANNER_CLICK_CONTRACT_LIST = 25,
+    PLANNER_CLICK_STATISTICS = 51,
+    PLANNER_CLICK_PERIOD = 52,          // the chart's period; the balance sheet's day
+    PLANNER_CLICK_NEXT_MESSAGE = 55,
+    PLANNER_CLICK_BALANCE = 56,
+    PLANNER_CLICK_SPEED_20 = 63,        // 63..65: the three game speeds
+    PLANNER_CLICK_SPEED_30 = 64,
+    PLANNER_CLICK_SPEED_60 = 65,
+    PLANNER_CLICK_OPTIONS = 69,
+    PLANNER_CLICK_OPTION_TV_FAMILY = 70,  // 70..72: the three option switches
+    PLANNER_CLICK_OPTION_TV_PICTURE = 71,
+    PLANNER_CLICK_OPTION_MUSIC = 72,
+    PLANNER_CLICK_SECOND_VIEW = 76,     // the chart's second view
+};
+
+// A player's office (room 1) and its falling-blocks computer.
+enum OfficeClick : i8 {
+    OFFICE_CLICK_STATION_MAP = 28,
+    OFFICE_CLICK_PLANNER = 29,
+    OFFICE_CLICK_SAFE = 30,             // the save room
+    OFFICE_CLICK_NOTICE = 54,
+    OFFICE_CLICK_BLOCKS_FASTER = 62,
+    OFFICE_CLICK_DOOR = 68,
+    OFFICE_CLICK_BLOCKS_ROTATE_ON = 69,  // 69..72: the four buttons in this order
+    OFFICE_CLICK_BLOCKS_ROTATE_BACK = 70,
+    OFFICE_CLICK_BLOCKS_LEFT = 71,
+    OFFICE_CLICK_BLOCKS_RIGHT = 72,
+    OFFICE_CLICK_COMPUTER = 73,
+    OFFICE_CLICK_BLOCKS_DROP = 74,      // the well
+};
+
+// The title screen (room 65).
+enum TitleClick : i8 {
+    TITLE_CLICK_PLAY_AS_1 = 4,          // 4..6: the human plays that player
+    TITLE_CLICK_PLAY_AS_2 = 5,
+    TITLE_CLICK_PLAY_AS_3 = 6,
+    TITLE_CLICK_NAME_1 = 7,             // 7..9: type that player's name
+    TITLE_CLICK_NAME_2 = 8,
+    TITLE_CLICK_NAME_3 = 9,
+    TITLE_CLICK_QUIT = 36,
+    TITLE_CLICK_DIFFICULTY_1 = 63,      // 63..65
+    TITLE_CLICK_DIFFICULTY_2 = 64,
+    TITLE_CLICK_DIFFICULTY_3 = 65,
+    TITLE_CLICK_START = 74,
+    TITLE_CLICK_LOAD = 75,
+};
+
+// The save room (room 58).
+enum SaveRoomClick : i8 {
+    SAVE_ROOM_CLICK_YES = 36,
+    SAVE_ROOM_CLICK_NO = 37,
+    SAVE_ROOM_CLICK_SAVE = 57,
+    SAVE_ROOM_CLICK_LOAD = 58,
+};
