@@ -2,19 +2,21 @@
 // order of operators, mixing, timers and queued writes.
 #include "audio/opl.h"
 
+namespace {
+
 // Arithmetic shift right of a signed value, as the chip's adders do it.
-static inline i32 opl_shift_signed(i32 v, int n)
+inline i32 opl_shift_signed(i32 v, int n)
 {
     return v >> n;
 }
 
-static inline i16 opl_clamp16(i32 v)
+inline i16 opl_clamp16(i32 v)
 {
     return (i16)(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
 }
 
 // Level v (base plus attenuation x 8, limited to 8191) to a magnitude.
-static inline i32 opl_exp_level(u32 v)
+inline i32 opl_exp_level(u32 v)
 {
     if (v > 8191)
         v = 8191;
@@ -23,14 +25,16 @@ static inline i32 opl_exp_level(u32 v)
 
 // Log-sine base of a phase for the sine family: the table covers a quarter wave, mirrored in
 // the second and fourth quarters.
-static inline u32 opl_sine_base(u16 p)
+inline u32 opl_sine_base(u16 p)
 {
     u32 mirror = ((p >> 8) & 1) * 255;
     return OPL_LOG_SINE[(p ^ mirror) & 255];
 }
 
 // A silent part of a waveform uses this base, which always yields 0.
-static const u32 OPL_SILENT = 4096;
+const u32 OPL_SILENT = 4096;
+
+}  // namespace
 
 // The four waveforms differ only in the base they take from the phase and in their sign.
 __attribute__((always_inline)) static inline i16 opl_waveform(u8 waveform, u16 p, u16 a)
@@ -143,7 +147,9 @@ __attribute__((always_inline)) static inline void opl_slot_envelope(OplSlot *slo
         slot->envelope_state = OPL_RELEASE;
 }
 
-static inline void opl_slot_phase(OplSlot *slot, const OplChip *chip)
+namespace {
+
+inline void opl_slot_phase(OplSlot *slot, const OplChip *chip)
 {
     const OplChannel *channel = slot->channel;
     u16 f = channel->f_number;
@@ -166,6 +172,8 @@ static inline void opl_slot_phase(OplSlot *slot, const OplChip *chip)
     slot->phase += (base * OPL_MULTIPLIER[slot->multiplier]) >> 1;
 }
 
+}  // namespace
+
 __attribute__((always_inline)) static inline void opl_slot_step(OplSlot *slot)
 {
     const OplChip *chip = slot->chip;
@@ -185,10 +193,12 @@ void opl_slot_generate(OplSlot *slot)
     opl_slot_step(slot);
 }
 
+namespace {
+
 // Sum of the channels' outputs through one enable mask, each channel a 16-bit sum. Two-operator
 // wiring uses only the first two output references (the others point at zero), so only those
 // are added.
-static inline i32 opl_mix(const OplChip *chip, u16 OplChannel::*enable)
+inline i32 opl_mix(const OplChip *chip, u16 OplChannel::*enable)
 {
     i32 sum = 0;
     for (const OplChannel &channel : chip->channels) {
@@ -198,7 +208,7 @@ static inline i32 opl_mix(const OplChip *chip, u16 OplChannel::*enable)
     return sum;
 }
 
-static inline void opl_step_timers(OplChip *chip)
+inline void opl_step_timers(OplChip *chip)
 {
     if ((chip->sample_timer & 63) == 63)
         chip->tremolo_position = (u8)((chip->tremolo_position + 1) % 210);
@@ -210,7 +220,7 @@ static inline void opl_step_timers(OplChip *chip)
     chip->sample_timer++;
 }
 
-static inline void opl_step_envelope_clock(OplChip *chip)
+inline void opl_step_envelope_clock(OplChip *chip)
 {
     if (chip->envelope_tick) {
         u32 low_bits = (u32)(chip->envelope_timer & 0x1FFF);
@@ -229,7 +239,7 @@ static inline void opl_step_envelope_clock(OplChip *chip)
     chip->envelope_tick ^= 1;
 }
 
-static inline void opl_apply_due_writes(OplChip *chip)
+inline void opl_apply_due_writes(OplChip *chip)
 {
     for (;;) {
         OplWrite *w = &chip->writes[chip->write_current];
@@ -241,6 +251,8 @@ static inline void opl_apply_due_writes(OplChip *chip)
     }
     chip->write_sample_count++;
 }
+
+}  // namespace
 
 void opl_generate_4ch(OplChip *chip, i16 out[4])
 {

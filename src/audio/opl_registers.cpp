@@ -37,12 +37,16 @@ void opl_reset(OplChip *chip, u32 sample_rate)
     chip->rate_ratio = (i32)(((u64)sample_rate * 1024) / OPL_CHIP_RATE);
 }
 
-static void opl_slot_update_key_scale_attenuation(OplSlot *slot)
+namespace {
+
+void opl_slot_update_key_scale_attenuation(OplSlot *slot)
 {
     const OplChannel *channel = slot->channel;
     int ksl = OPL_KSL[channel->f_number >> 6] * 4 - (8 - channel->block) * 32;
     slot->key_scale_attenuation = (u8)(ksl < 0 ? 0 : ksl);
 }
+
+}  // namespace
 
 void opl_channel_update_key_scale(OplChannel *channel)
 {
@@ -77,7 +81,9 @@ void opl_channel_update_algorithm(OplChannel *channel)
     opl_channel_setup_algorithm(channel);
 }
 
-static void opl_write_operator(OplChip *chip, u8 group, u8 low, u8 value)
+namespace {
+
+void opl_write_operator(OplChip *chip, u8 group, u8 low, u8 value)
 {
     int n = OPL_REGISTER_OPERATOR[low & 0x1F];
     if (n < 0)
@@ -114,13 +120,13 @@ static void opl_write_operator(OplChip *chip, u8 group, u8 low, u8 value)
     }
 }
 
-static void opl_channel_set_key(OplChannel *channel, bool on)
+void opl_channel_set_key(OplChannel *channel, bool on)
 {
     for (OplSlot *slot : channel->operators)
         slot->key = on ? (u8)(slot->key | 1) : (u8)(slot->key & ~1);
 }
 
-static void opl_write_channel(OplChip *chip, u8 group, u8 n, u8 value)
+void opl_write_channel(OplChip *chip, u8 group, u8 n, u8 value)
 {
     if (n >= OPL_CHANNELS)
         return;
@@ -153,6 +159,8 @@ static void opl_write_channel(OplChip *chip, u8 group, u8 n, u8 value)
         break;
     }
 }
+
+}  // namespace
 
 void opl_write_register(OplChip *chip, u16 reg, u8 value)
 {

@@ -28,7 +28,9 @@ struct OplRomTables {
     u16 log_sine[256];
 };
 
-static OplRomTables opl_build_rom_tables()
+namespace {
+
+OplRomTables opl_build_rom_tables()
 {
     const double pi = 3.14159265358979323846;
     OplRomTables t = {};
@@ -39,7 +41,9 @@ static OplRomTables opl_build_rom_tables()
     return t;
 }
 
-static const OplRomTables opl_rom_tables = opl_build_rom_tables();
+const OplRomTables opl_rom_tables = opl_build_rom_tables();
+
+}  // namespace
 
 const u16 (&OPL_EXP)[256] = opl_rom_tables.exp;
 const u16 (&OPL_LOG_SINE)[256] = opl_rom_tables.log_sine;

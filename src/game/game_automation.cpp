@@ -4,11 +4,11 @@
 
 #include "game/building_figures.h"
 #include "game/building_model.h"
-#include "rooms/room_save_load.h"
-#include "rooms/room_title.h"
 #include "game/room_manager.h"
 #include "rooms/room_office.h"
 #include "rooms/room_planner.h"
+#include "rooms/room_save_load.h"
+#include "rooms/room_title.h"
 #include "runtime/seg.h"
 #include "shell/host.h"
 #include "shell/host_clock.h"

@@ -1,22 +1,21 @@
 // The main loop and its pass: menu, phase, language, frame pump, door entry, lift panel, input.
 #include "game/game_loop.h"
 
-#include "game/game_language.h"
-
 #include "game/building_figures.h"
 #include "game/building_model.h"
+#include "game/frame_pump.h"
+#include "game/game_language.h"
 #include "game/game_pending.h"
 #include "game/game_phase.h"
-#include "runtime/gfx_reveal.h"
 #include "game/room_manager.h"
+#include "rooms/room_dispatch.h"
 #include "runtime/clock.h"
-#include "game/frame_pump.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
+#include "runtime/gfx_reveal.h"
 #include "runtime/input.h"
 #include "runtime/input_pointer.h"
 #include "runtime/seg.h"
-#include "rooms/room_dispatch.h"
 #include "runtime/txt_table.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // The start-up order of the game, from the arguments to the kept bitmaps of the whole run.
 #include "game/game_phase_boot.h"
 
-#include "game/game_language.h"
-
 #include "game/building_figures.h"
 #include "game/building_lift.h"
 #include "game/building_model.h"
 #include "game/building_view.h"
+#include "game/game_language.h"
 #include "game/game_pending.h"
 #include "game/room_manager.h"
+#include "rooms/dlg_new_game.h"
 #include "runtime/clock.h"
 #include "runtime/game_vars.h"
 #include "runtime/gfx_bitmap.h"
@@ -20,18 +20,17 @@
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
 #include "runtime/res.h"
-#include "sim/res_game_data.h"
 #include "runtime/seg.h"
-#include "sim/txt_cache.h"
 #include "runtime/txt_font.h"
 #include "runtime/txt_table.h"
 #include "runtime/util.h"
-#include "rooms/dlg_new_game.h"
-#include "ui/ui_status.h"
-#include "sim/day_monitor.h"
 #include "sim/day.h"
+#include "sim/day_monitor.h"
 #include "sim/records.h"
+#include "sim/res_game_data.h"
 #include "sim/save_game.h"
+#include "sim/txt_cache.h"
+#include "ui/ui_status.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,27 +1,26 @@
 // The main loop's exchange with the native menu, and the restart of a running game that the
 // menu's New game asks for.
-#include "game/game_phase.h"
-
 #include "game/building_lift.h"
 #include "game/building_model.h"
+#include "game/frame_pump.h"
 #include "game/game_main.h"
 #include "game/game_pending.h"
+#include "game/game_phase.h"
 #include "game/game_phase_boot.h"
 #include "game/room_manager.h"
+#include "rooms/room_dispatch.h"
 #include "rooms/room_office.h"
 #include "rooms/room_planner.h"
 #include "runtime/clock.h"
-#include "game/frame_pump.h"
 #include "runtime/input_pointer.h"
 #include "runtime/seg.h"
-#include "sim/txt_cache.h"
 #include "runtime/txt_table.h"
-#include "rooms/room_dispatch.h"
-#include "ui/ui_status.h"
 #include "shell/host_menu.h"
 #include "sim/day.h"
 #include "sim/records.h"
 #include "sim/save_game.h"
+#include "sim/txt_cache.h"
+#include "ui/ui_status.h"
 
 namespace {
 

@@ -2,40 +2,40 @@
 // (yesterday, today, the week) or of the players' image, and the balance sheet.
 #include "rooms/dlg_charts.h"
 
-#include "rooms/room_planner.h"
 #include "game/room_manager.h"
 #include "rooms/dlg_new_game.h"
-#include "runtime/gfx_draw.h"
-#include "runtime/gfx_present.h"
-#include "ui/ui_popup.h"
-#include "ui/ui_widgets.h"
-#include "sim/day_monitor.h"
-#include "game/room_manager.h"
+#include "rooms/room_planner.h"
 #include "runtime/clock.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
+#include "runtime/gfx_present.h"
 #include "runtime/mem.h"
 #include "runtime/seg.h"
 #include "runtime/txt_font.h"
 #include "runtime/txt_format.h"
 #include "runtime/txt_table.h"
 #include "sim/day.h"
+#include "sim/day_monitor.h"
 #include "sim/records.h"
+#include "ui/ui_popup.h"
+#include "ui/ui_widgets.h"
 
 #include <string>
 
 constexpr i16 CHART_BASE_Y = 91;
 
-static u32 sheet3(i16 i) { return gfx_sheet_entry(mem_field(seg_ptr(ROOM_SHEETS + 12)), i); }
-static void put(i16 i, i16 x, i16 y) { gfx_blit_to_view(sheet3(i), x, y); }
-static int in_game(int p) { return !player_record(p)->out_of_game; }
+namespace {
+
+u32 sheet3(i16 i) { return gfx_sheet_entry(mem_field(seg_ptr(ROOM_SHEETS + 12)), i); }
+void put(i16 i, i16 x, i16 y) { gfx_blit_to_view(sheet3(i), x, y); }
+int in_game(int p) { return !player_record(p)->out_of_game; }
 
 // Sums as the game adds them: 32-bit with wraparound.
-static i32 wrap_add(i32 a, i32 b) { return (i32)((u32)a + (u32)b); }
+i32 wrap_add(i32 a, i32 b) { return (i32)((u32)a + (u32)b); }
 
 // The clip window of the full pages and their tiled background.
-static void draw_page_background()
+void draw_page_background()
 {
     ClipWindow *c = gfx_clip();
     c->enabled = 1;
@@ -51,6 +51,8 @@ static void draw_page_background()
     }
 }
 
+}  // namespace
+
 i16 dlg_chart_bar_height(i32 v, i16 d)
 {
     if (d == 0)
@@ -58,8 +60,10 @@ i16 dlg_chart_bar_height(i32 v, i16 d)
     return (i16)(v / 1000 * 15 / (d * 1000));
 }
 
+namespace {
+
 // One bar: the cap at 91 - h and the body rows below it down to 90.
-static void draw_bar(i16 x, i16 h, i16 cap, i16 body)
+void draw_bar(i16 x, i16 h, i16 cap, i16 body)
 {
     put(cap, x, (i16)(CHART_BASE_Y - h));
     if (h >= 2)
@@ -68,7 +72,7 @@ static void draw_bar(i16 x, i16 h, i16 cap, i16 body)
 }
 
 // Axes, ticks with their labels (`label` formats 5, 4, 3, 2, 1 times `unit`) and the hour marks.
-static void draw_axes(const char *label, i16 unit, i16 mark, int hours)
+void draw_axes(const char *label, i16 unit, i16 mark, int hours)
 {
     put(10, 76, 91);
     put(11, 91, 8);
@@ -87,7 +91,7 @@ static void draw_axes(const char *label, i16 unit, i16 mark, int hours)
     }
 }
 
-static void draw_viewers_page()
+void draw_viewers_page()
 {
     i16 chosen = game_var(GAME_VAR_CHART_PLAYER);
     i16 period = game_var(GAME_VAR_CHART_PERIOD);
@@ -138,7 +142,7 @@ static void draw_viewers_page()
     draw_axes("#_3d", d, 9, period != 2);
 }
 
-static void draw_image_page()
+void draw_image_page()
 {
     static const i16 column_x[3] = {114, 174, 234};
     for (int k = 1; k <= PLAYER_COUNT; ++k) {
@@ -156,6 +160,8 @@ static void draw_image_page()
     draw_axes("#_3d%", 20, 35, 0);
 }
 
+}  // namespace
+
 void dlg_statistics_chart()
 {
     draw_page_background();
@@ -170,14 +176,16 @@ void dlg_statistics_chart()
     gfx_present();
 }
 
+namespace {
+
 // A rule of entry 20 at y from x0 to x1 in steps of 8.
-static void draw_rule(i16 x0, i16 x1, i16 y)
+void draw_rule(i16 x0, i16 x1, i16 y)
 {
     for (i16 x = x0; x <= x1; x += 8)
         put(20, x, y);
 }
 
-static void draw_amounts(i16 x, i16 y, const i32 *v, int n)
+void draw_amounts(i16 x, i16 y, const i32 *v, int n)
 {
     std::string lines;
     for (int k = 0; k < n; ++k) {
@@ -189,6 +197,8 @@ static void draw_amounts(i16 x, i16 y, const i32 *v, int n)
     }
     txt_draw(x, y, lines.c_str());
 }
+
+}  // namespace
 
 void dlg_balance_sheet()
 {

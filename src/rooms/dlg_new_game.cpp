@@ -11,9 +11,9 @@
 #include "runtime/seg_init_data.h"
 #include "runtime/txt_font.h"
 #include "runtime/txt_table.h"
+#include "sim/records.h"
 #include "ui/ui_status.h"
 #include "ui/ui_widgets.h"
-#include "sim/records.h"
 
 namespace {
 

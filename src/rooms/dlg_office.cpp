@@ -2,26 +2,24 @@
 #include "rooms/dlg_office.h"
 
 #include "game/room_manager.h"
-#include "rooms/room_dispatch.h"
-#include "game/room_manager.h"
 #include "rooms/dlg_new_game.h"
-#include "runtime/gfx_draw.h"
-#include "runtime/gfx_present.h"
-#include "ui/ui_popup.h"
-#include "ui/ui_widgets.h"
-#include "sim/day_monitor.h"
+#include "rooms/room_dispatch.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
+#include "runtime/gfx_present.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
 #include "runtime/seg.h"
-#include "sim/txt_cache.h"
 #include "runtime/txt_font.h"
 #include "runtime/txt_format.h"
 #include "runtime/txt_table.h"
 #include "sim/day.h"
+#include "sim/day_monitor.h"
 #include "sim/records.h"
+#include "sim/txt_cache.h"
+#include "ui/ui_popup.h"
+#include "ui/ui_widgets.h"
 
 #include <string>
 
@@ -31,7 +29,11 @@ constexpr i16 TEXT_OPTION_ON = 90;
 constexpr i16 TEXT_OPTION_OFF = 91;
 constexpr i16 ICON_GLYPH_FIRST = 192;
 
-static u32 slot_entry(int slot, i16 i) { return gfx_sheet_entry(mem_field(seg_ptr(ROOM_SHEETS + 4 * slot)), i); }
+namespace {
+
+u32 slot_entry(int slot, i16 i) { return gfx_sheet_entry(mem_field(seg_ptr(ROOM_SHEETS + 4 * slot)), i); }
+
+}  // namespace
 
 void dlg_player_notice(i16 p)
 {
@@ -50,8 +52,10 @@ void dlg_player_notice(i16 p)
     mem_free(box);
 }
 
+namespace {
+
 // 1 when the human's bag holds an item that belongs on shelf g.
-static int bag_holds_genre(int g)
+int bag_holds_genre(int g)
 {
     i16 count = seg_i16(BAG_COUNT);
     for (int i = 0; i < count && i < BAG_SLOTS; ++i) {
@@ -62,6 +66,8 @@ static int bag_holds_genre(int g)
     }
     return 0;
 }
+
+}  // namespace
 
 void dlg_genre_menu(i16 x, i16 y, i16 mode)
 {
@@ -130,8 +136,10 @@ void dlg_options_panel()
     gfx_present();
 }
 
+namespace {
+
 // Film f's title through cache slot 0; the caller frees the single slots afterwards.
-static const char *single_film_title(i32 f)
+const char *single_film_title(i32 f)
 {
     if (f < 1 || f > FILM_COUNT)
         return "";
@@ -140,17 +148,17 @@ static const char *single_film_title(i32 f)
     return t ? t : "";
 }
 
-static u32 player_name(i32 p)
+u32 player_name(i32 p)
 {
     return p >= 1 && p <= PLAYER_COUNT ? player_record((int)p)->name : 0;
 }
 
 // Genre g's name: film genres 1..10 from text 26 + g, series categories above from 282 + g.
-static const char *genre_name(i32 g) { return txt_text((i16)(g <= 10 ? 26 + g : 282 + g)); }
-static const char *award_name(i32 a) { return txt_text((i16)(339 + a)); }
+const char *genre_name(i32 g) { return txt_text((i16)(g <= 10 ? 26 + g : 282 + g)); }
+const char *award_name(i32 a) { return txt_text((i16)(339 + a)); }
 
 // The name of the production studio message 270 reports: screenplay a2, episode a3.
-static char *production_name(i32 script, i32 episode)
+char *production_name(i32 script, i32 episode)
 {
     if (script < 1 || script > SCRIPT_COUNT)
         return txt_format("");
@@ -170,7 +178,7 @@ static char *production_name(i32 script, i32 episode)
 }
 
 // The body of message entry e for player p.
-static char *message_body(const MessageEntry *e, i16 p)
+char *message_body(const MessageEntry *e, i16 p)
 {
     i16 t = e->text;
     i32 a[5];
@@ -210,6 +218,8 @@ static char *message_body(const MessageEntry *e, i16 p)
     }
     return body;
 }
+
+}  // namespace
 
 void dlg_next_message(i16 p)
 {

@@ -22,10 +22,10 @@
 #include "runtime/seg_init_data.h"
 #include "runtime/txt_font.h"
 #include "runtime/txt_table.h"
-#include "ui/ui_status.h"
 #include "sim/day.h"
 #include "sim/day_monitor.h"
 #include "sim/records.h"
+#include "ui/ui_status.h"
 
 namespace {
 

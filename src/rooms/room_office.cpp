@@ -3,25 +3,26 @@
 
 #include "game/room_manager.h"
 #include "rooms/blocks.h"
+#include "rooms/dlg_new_game.h"
 #include "rooms/dlg_office.h"
 #include "rooms/room_dispatch.h"
 #include "rooms/room_planner.h"
-#include "game/room_manager.h"
-#include "rooms/dlg_new_game.h"
+#include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_present.h"
 #include "runtime/hotspot_codes.h"
+#include "runtime/seg.h"
+#include "sim/day_monitor.h"
+#include "sim/records.h"
 #include "ui/ui_popup.h"
 #include "ui/ui_widgets.h"
-#include "sim/day_monitor.h"
-#include "runtime/gfx_bitmap.h"
-#include "runtime/seg.h"
-#include "sim/records.h"
 
-static u32 office_entry(i16 i) { return gfx_sheet_entry(seg_u32(ROOM_SHEETS), i); }
+namespace {
+
+u32 office_entry(i16 i) { return gfx_sheet_entry(seg_u32(ROOM_SHEETS), i); }
 
 // The falling-blocks buttons: pending move and the pressed picture.
-static void press_blocks_button(i16 code)
+void press_blocks_button(i16 code)
 {
     struct Button {
         i16 move, entry, x, y;
@@ -33,6 +34,8 @@ static void press_blocks_button(i16 code)
     gfx_blit_to_view(office_entry(b.entry), b.x, b.y);
     gfx_present();
 }
+
+}  // namespace
 
 void room_office_click()
 {

@@ -3,40 +3,41 @@
 
 #include "game/room_manager.h"
 #include "rooms/dlg_charts.h"
+#include "rooms/dlg_new_game.h"
 #include "rooms/dlg_office.h"
 #include "rooms/room_dispatch.h"
-#include "game/room_manager.h"
-#include "rooms/dlg_new_game.h"
+#include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_present.h"
 #include "runtime/hotspot_codes.h"
-#include "ui/ui_popup.h"
-#include "ui/ui_widgets.h"
-#include "sim/day_monitor.h"
-#include "runtime/gfx_bitmap.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
 #include "runtime/seg.h"
-#include "sim/txt_cache.h"
 #include "runtime/txt_format.h"
 #include "sim/archive.h"
+#include "sim/day_monitor.h"
 #include "sim/planner.h"
 #include "sim/records.h"
+#include "sim/txt_cache.h"
+#include "ui/ui_popup.h"
+#include "ui/ui_widgets.h"
 
 constexpr i16 CARRY_TEXT = 0;
 
-static i16 owner() { return game_var(GAME_VAR_ROOM_OWNER); }
-static void set_substate(u16 s) { room_set_substate(s); }
-static void refresh_info() { game_var_set(GAME_VAR_INFOBOX_REFRESH, 1); }
-static i16 page() { return game_var(GAME_VAR_PLANNER_PAGE); }
+namespace {
+
+i16 owner() { return game_var(GAME_VAR_ROOM_OWNER); }
+void set_substate(u16 s) { room_set_substate(s); }
+void refresh_info() { game_var_set(GAME_VAR_INFOBOX_REFRESH, 1); }
+i16 page() { return game_var(GAME_VAR_PLANNER_PAGE); }
 
 // Row of the hit point (0..6) and its slot; the row's top edge.
-static int hit_row() { return (input_hotspot_y() - 4) / 16; }
-static int hit_slot() { return page() + hit_row() + 1; }
-static i16 row_top_of_slot(int s) { return (i16)(16 * (s - page() - 1) + 4); }
+int hit_row() { return (input_hotspot_y() - 4) / 16; }
+int hit_slot() { return page() + hit_row() + 1; }
+i16 row_top_of_slot(int s) { return (i16)(16 * (s - page() - 1) + 4); }
 
 // First cell of the block covering slot s, never above the page's first row.
-static int block_start(int s)
+int block_start(int s)
 {
     const ScheduleGrid *g = schedule_grid(owner());
     while (s > page() + 1 && g->programme[s] == PROGRAMME_CONTINUATION)
@@ -44,14 +45,14 @@ static int block_start(int s)
     return s;
 }
 
-static void draw_rows_and_present()
+void draw_rows_and_present()
 {
     schedule_draw_rows(owner());
     gfx_present();
 }
 
 // Index (0..9) of contract c in the owner's list, 10 when it is not listed.
-static i16 contract_index(int c)
+i16 contract_index(int c)
 {
     for (int j = 1; j <= CONTRACT_LIST_SLOTS; ++j)
         if (contract_list_entry(owner(), j)->contract == c)
@@ -59,11 +60,11 @@ static i16 contract_index(int c)
     return CONTRACT_LIST_SLOTS;
 }
 
-static char *contract_text(int c) { return txt_format("#*13s", ad_contract(c)->advertiser); }
+char *contract_text(int c) { return txt_format("#*13s", ad_contract(c)->advertiser); }
 
 // Looks the programme of game_vars[8] up afresh: a programme on no shelf leaves no stale
 // shelf and place behind it from the item handled before.
-static void locate_afresh()
+void locate_afresh()
 {
     game_var_set(GAME_VAR_SHELF, 0);
     game_var_set(GAME_VAR_SHELF_SLOT, 0);
@@ -71,12 +72,12 @@ static void locate_afresh()
 }
 
 // The shelf item of game_vars[1], [2] and its hours.
-static i16 located_programme()
+i16 located_programme()
 {
     return planner_shelf_programme(owner(), game_var(GAME_VAR_SHELF), game_var(GAME_VAR_SHELF_SLOT));
 }
 
-static void click_base(i16 code)
+void click_base(i16 code)
 {
     i16 o = owner();
     switch (code) {
@@ -162,7 +163,7 @@ static void click_base(i16 code)
     }
 }
 
-static void click_shelf_list(i16 code)
+void click_shelf_list(i16 code)
 {
     if (code != PLANNER_CLICK_SHELF_LIST)
         return;
@@ -189,7 +190,7 @@ static void click_shelf_list(i16 code)
     set_substate(PLANNER_CARRY_PROGRAMME);
 }
 
-static void click_carry_programme(i16 code)
+void click_carry_programme(i16 code)
 {
     if (code != PLANNER_CLICK_PROGRAMME_COLUMN || !room_planner_slot_open())
         return;
@@ -226,7 +227,7 @@ static void click_carry_programme(i16 code)
                      CARRY_TEXT);
 }
 
-static void click_delete_tool(i16 code)
+void click_delete_tool(i16 code)
 {
     bool column = code == PLANNER_CLICK_PROGRAMME_COLUMN || code == PLANNER_CLICK_ADVERT_COLUMN;
     if (!column || !room_planner_slot_open())
@@ -240,7 +241,7 @@ static void click_delete_tool(i16 code)
     draw_rows_and_present();
 }
 
-static void click_stock_list(i16 code)
+void click_stock_list(i16 code)
 {
     if (code != PLANNER_CLICK_CONTRACT_LIST)
         return;
@@ -259,7 +260,7 @@ static void click_stock_list(i16 code)
     set_substate(PLANNER_CARRY_CONTRACT);
 }
 
-static void click_carry_contract(i16 code)
+void click_carry_contract(i16 code)
 {
     if (code != PLANNER_CLICK_ADVERT_COLUMN || !room_planner_slot_open())
         return;
@@ -280,7 +281,7 @@ static void click_carry_contract(i16 code)
     ui_carry_pick_up(64, 16, 216, row_top_of_slot(s), contract_text(pushed), CARRY_TEXT);
 }
 
-static void click_chart(i16 code)
+void click_chart(i16 code)
 {
     if (game_var(GAME_VAR_CHART_IMAGE) != 0 && code != PLANNER_CLICK_SECOND_VIEW)
         return;
@@ -302,7 +303,7 @@ static void click_chart(i16 code)
     }
 }
 
-static void click_balance(i16 code)
+void click_balance(i16 code)
 {
     if (code != PLANNER_CLICK_PERIOD)
         return;
@@ -311,7 +312,7 @@ static void click_balance(i16 code)
     dlg_balance_sheet();
 }
 
-static void click_options(i16 code)
+void click_options(i16 code)
 {
     if (code >= PLANNER_CLICK_OPTION_TV_FAMILY && code <= PLANNER_CLICK_OPTION_MUSIC) {
         int i = code - PLANNER_CLICK_OPTION_TV_FAMILY;
@@ -321,6 +322,8 @@ static void click_options(i16 code)
         room_set_speed(speeds[code - PLANNER_CLICK_SPEED_20]);
     }
 }
+
+}  // namespace
 
 void room_planner_click()
 {

@@ -1,36 +1,37 @@
 // The options: three display switches (0 = on, 30 = off, the value doubling as the switch's
 // slider position) and the game speed, set from the planner's options panel and the menu bar.
-#include "rooms/room_planner.h"
-
 #include "audio/music.h"
 #include "game/room_manager.h"
-#include "rooms/dlg_office.h"
-#include "game/room_manager.h"
 #include "rooms/dlg_new_game.h"
-#include "runtime/gfx_draw.h"
-#include "runtime/gfx_present.h"
-#include "ui/ui_popup.h"
-#include "ui/ui_widgets.h"
-#include "sim/day_monitor.h"
+#include "rooms/dlg_office.h"
+#include "rooms/room_planner.h"
 #include "runtime/clock.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
+#include "runtime/gfx_present.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
 #include "runtime/seg.h"
 #include "sim/day.h"
+#include "sim/day_monitor.h"
+#include "ui/ui_popup.h"
+#include "ui/ui_widgets.h"
 
 constexpr i16 OPTION_ON = 0;
 constexpr i16 OPTION_OFF = 30;
 constexpr i16 SLIDE_STEP = 2;
 constexpr i16 PICTURE_SWITCHED_OFF = 220;
-static const int option_words[3] = {GAME_VAR_TV_FAMILY_OFF, GAME_VAR_TV_PICTURE_OFF,
+namespace {
+
+const int option_words[3] = {GAME_VAR_TV_FAMILY_OFF, GAME_VAR_TV_PICTURE_OFF,
                                     GAME_VAR_MUSIC_OFF};
 
-static int options_panel_open()
+int options_panel_open()
 {
     return room_current() == ROOM_PLANNER && room_substate() == PLANNER_OPTIONS;
 }
+
+}  // namespace
 
 i16 room_option_enabled(int i)
 {

@@ -1,25 +1,27 @@
 // The planner's state around the clicks: its redraw by sub-state, which slots are still open,
 // the shelf look-up of a programme, the block clearing and the chart's scale.
-#include "rooms/room_planner.h"
-
-#include "game/room_manager.h"
-#include "rooms/room_dispatch.h"
 #include "game/room_manager.h"
 #include "rooms/dlg_new_game.h"
+#include "rooms/room_dispatch.h"
+#include "rooms/room_planner.h"
+#include "runtime/clock.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_present.h"
-#include "ui/ui_popup.h"
-#include "ui/ui_widgets.h"
-#include "sim/day_monitor.h"
-#include "runtime/clock.h"
 #include "runtime/input_pointer.h"
 #include "runtime/seg.h"
 #include "sim/archive.h"
 #include "sim/day.h"
+#include "sim/day_monitor.h"
 #include "sim/planner.h"
 #include "sim/records.h"
+#include "ui/ui_popup.h"
+#include "ui/ui_widgets.h"
 
-static i16 owner() { return game_var(GAME_VAR_ROOM_OWNER); }
+namespace {
+
+i16 owner() { return game_var(GAME_VAR_ROOM_OWNER); }
+
+}  // namespace
 
 void room_planner_refresh()
 {
@@ -98,8 +100,12 @@ void room_planner_clear_block(int s)
     gfx_present();
 }
 
+namespace {
+
 // The three audience histories the chart draws, by player.
-static const u32 chart_histories[3] = {VIEWERS_HISTORY, VIEWERS_YESTERDAY, DAILY_AVERAGE_VIEWERS};
+const u32 chart_histories[3] = {VIEWERS_HISTORY, VIEWERS_YESTERDAY, DAILY_AVERAGE_VIEWERS};
+
+}  // namespace
 
 i16 room_planner_chart_scale()
 {

@@ -3,6 +3,7 @@
 
 #include "game/building_figures.h"
 #include "game/building_model.h"
+#include "game/frame_pump.h"
 #include "game/game_main.h"
 #include "game/room_manager.h"
 #include "rooms/dlg_new_game.h"
@@ -10,7 +11,6 @@
 #include "rooms/room_dispatch.h"
 #include "rooms/room_office.h"
 #include "runtime/clock.h"
-#include "game/frame_pump.h"
 #include "runtime/game_vars.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_draw.h"
@@ -21,14 +21,14 @@
 #include "runtime/res.h"
 #include "runtime/seg.h"
 #include "runtime/txt_format.h"
-#include "ui/ui_popup.h"
-#include "ui/ui_status.h"
-#include "ui/ui_widgets.h"
 #include "shell/host_log.h"
 #include "sim/day.h"
 #include "sim/day_monitor.h"
 #include "sim/records.h"
 #include "sim/save_game.h"
+#include "ui/ui_popup.h"
+#include "ui/ui_status.h"
+#include "ui/ui_widgets.h"
 
 #include <cstring>
 

@@ -16,11 +16,11 @@
 #include "runtime/mem.h"
 #include "runtime/seg.h"
 #include "runtime/seg_init_data.h"
-#include "ui/ui_widgets.h"
 #include "sim/day.h"
 #include "sim/event.h"
 #include "sim/records.h"
 #include "sim/rival.h"
+#include "ui/ui_widgets.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 // Whole-entry blits, tile frames, bands and the room-view border.
 #include "runtime/gfx_draw.h"
 
-#include "runtime/image_fields.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
+#include "runtime/image_fields.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
 #include "runtime/seg.h"

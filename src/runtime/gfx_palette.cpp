@@ -3,9 +3,9 @@
 
 #include "runtime/mem.h"
 #include "runtime/res.h"
-#include "shell/stub.h"
 #include "shell/host_clock.h"
 #include "shell/host_video.h"
+#include "shell/stub.h"
 
 u8 gfx_widen_component(u8 v) { return (u8)((v & 0x3F) * 255 / 63); }
 

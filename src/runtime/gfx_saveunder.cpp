@@ -1,8 +1,8 @@
 // Save-under overlays: a sprite moved over the room view with the background under it kept.
-#include "runtime/image_fields.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
+#include "runtime/image_fields.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
 #include "runtime/seg.h"

@@ -1,4 +1,5 @@
 #include "runtime/mem.h"
+
 #include "shell/host.h"
 
 #include <cstdio>

@@ -4,6 +4,7 @@
 // switch can find text handles by value. Every block is followed by 16 zero spare bytes.
 #pragma once
 #include "shell/types.h"
+
 #include <cstring>
 
 constexpr u32 MEM_HANDLE_BASE = 0xA0000000u;

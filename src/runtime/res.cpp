@@ -1,6 +1,7 @@
 // Resources by number: directory lookup in the data files, reads cut to the resource, and the
 // save files of the save folder.
 #include "runtime/res.h"
+
 #include "runtime/seg.h"
 #include "shell/host_settings.h"
 

@@ -2,6 +2,7 @@
 // 209..219 the save files "%03d.HES" in the save folder.
 #pragma once
 #include "shell/types.h"
+
 #include <cstdio>
 
 constexpr int RES_DIR_ENTRIES = 600;

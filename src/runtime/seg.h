@@ -3,6 +3,7 @@
 // so offsets and widths are binding. 4-byte address fields hold arena handles (see mem.h).
 #pragma once
 #include "shell/types.h"
+
 #include <cstring>
 
 constexpr u32 SEG_IMAGE_SIZE = 65536;

@@ -1,9 +1,8 @@
 // Initial image: hotspot_table, the click areas of every room in priority order (the first row
 // that contains the hit point, matches the room and sub-state and passes the owner test wins).
 // Rows 143 and 144 are empty: the point (0, 0) of the building with code 0.
-#include "runtime/seg_init_tables.h"
-
 #include "runtime/hotspot_codes.h"
+#include "runtime/seg_init_tables.h"
 
 // {x1, y1, x2, y2, room, sub-state (-1 any), owner only, code}, // row, room: what the code does
 constexpr HotspotEntry seg_init_hotspots[HOTSPOT_COUNT] = {

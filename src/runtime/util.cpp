@@ -56,7 +56,11 @@ i16 util_min16(i16 a, i16 b) { return a < b ? a : b; }
 i16 util_max16(i16 a, i16 b) { return a > b ? a : b; }
 i32 util_max32(i32 a, i32 b) { return a > b ? a : b; }
 
-static u16 util_bit_mask(int n) { return n >= 0 && n < 16 ? (u16)(1u << n) : 0; }
+namespace {
+
+u16 util_bit_mask(int n) { return n >= 0 && n < 16 ? (u16)(1u << n) : 0; }
+
+}  // namespace
 
 void util_bit_set(void *word, int n)
 {

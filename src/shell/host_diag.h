@@ -2,6 +2,7 @@
 // stack sampler, and the data-segment word that the write watchpoint guards.
 #pragma once
 #include "shell/types.h"
+
 #include <pthread.h>
 
 struct HostWatch {

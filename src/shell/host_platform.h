@@ -1,7 +1,7 @@
 // Platform-layer services the start-up path calls (window, settings, mouse mode, diagnostics).
 #pragma once
-#include "shell/types.h"
 #include "shell/host_settings.h"
+#include "shell/types.h"
 
 // Window, renderer, textures and menu bar; 0 on success, -1 on failure.
 i32 host_video_init(const char *title, i32 scale);

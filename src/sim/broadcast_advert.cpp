@@ -1,9 +1,8 @@
 // The advert block: the trend survey's result, then each player's spot of the hour tested
 // against its contract's audience level and target genres, counted, and paid on the last spot.
-#include "sim/broadcast.h"
-
 #include "game/room_manager.h"
 #include "runtime/seg_init_data.h"
+#include "sim/broadcast.h"
 #include "sim/broadcast_internal.h"
 #include "sim/day_hooks.h"
 #include "sim/finance.h"

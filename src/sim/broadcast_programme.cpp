@@ -1,10 +1,9 @@
 // The programme block: each player's programme value from its film or series, the trends,
 // the genre demand shared by stations showing the same genre, the shares and viewers, the
 // special films and the hourly ranking.
-#include "sim/broadcast.h"
-
 #include "game/room_manager.h"
 #include "runtime/seg.h"
+#include "sim/broadcast.h"
 #include "sim/broadcast_internal.h"
 #include "sim/day_hooks.h"
 #include "sim/event.h"

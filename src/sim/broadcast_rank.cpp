@@ -1,6 +1,5 @@
 // The hourly ranking by programme share, and the image changes that follow it (and the award).
 #include "sim/broadcast.h"
-
 #include "sim/broadcast_internal.h"
 #include "sim/day.h"
 

@@ -1,7 +1,6 @@
 // Wear after each programme block, and the daily rotation of the trends.
-#include "sim/broadcast.h"
-
 #include "runtime/rand.h"
+#include "sim/broadcast.h"
 #include "sim/broadcast_internal.h"
 #include "sim/day.h"
 

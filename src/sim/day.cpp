@@ -2,16 +2,14 @@
 // three broadcast blocks, and the refresh of the clock line and the time-dependent screens.
 #include "sim/day.h"
 
-#include "runtime/gfx_present.h"
-
 #include "runtime/clock.h"
 #include "runtime/game_vars.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
+#include "runtime/gfx_present.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
 #include "runtime/seg.h"
-#include "sim/txt_cache.h"
 #include "runtime/txt_format.h"
 #include "runtime/txt_table.h"
 #include "shell/host_clock.h"
@@ -22,6 +20,7 @@
 #include "sim/records.h"
 #include "sim/schedule.h"
 #include "sim/studio.h"
+#include "sim/txt_cache.h"
 
 namespace {
 constexpr u16 PLANNER_STATISTICS = 7;

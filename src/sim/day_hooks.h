@@ -4,14 +4,14 @@
 #pragma once
 #include "game/building_model.h"
 #include "game/room_manager.h"
-#include "runtime/gfx_reveal.h"
 #include "rooms/dlg_charts.h"
 #include "rooms/room_planner.h"
 #include "runtime/gfx_draw.h"
+#include "runtime/gfx_reveal.h"
+#include "shell/types.h"
 #include "ui/ui_popup.h"
 #include "ui/ui_status.h"
 #include "ui/ui_widgets.h"
-#include "shell/types.h"
 
 // Notice board: rebuilds the board's signs from the building.
 void room_board_rebuild();

@@ -2,7 +2,6 @@
 #include "sim/day_monitor.h"
 
 #include "runtime/game_vars.h"
-
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_sheet.h"

@@ -1,11 +1,9 @@
 // The day change in its fixed order of rules, the end-of-day walk, and the two test aids that
 // run at each day start: the automatic planning and the day log.
-#include "runtime/game_vars.h"
-#include "sim/day.h"
-
 #include "game/building_figures.h"
 #include "game/building_lift.h"
 #include "game/frame_pump.h"
+#include "runtime/game_vars.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_sheet.h"
@@ -13,6 +11,7 @@
 #include "shell/host.h"
 #include "shell/host_log.h"
 #include "sim/broadcast.h"
+#include "sim/day.h"
 #include "sim/day_hooks.h"
 #include "sim/event.h"
 #include "sim/finance.h"

@@ -2,13 +2,13 @@
 #include "sim/planner.h"
 
 #include "runtime/clock.h"
+#include "runtime/gfx_draw.h"
 #include "runtime/seg.h"
 #include "sim/day.h"
-#include "runtime/gfx_draw.h"
-#include "ui/ui_popup.h"
-#include "ui/ui_widgets.h"
 #include "sim/records.h"
 #include "sim/schedule.h"
+#include "ui/ui_popup.h"
+#include "ui/ui_widgets.h"
 
 int planner_programme_hours(int n)
 {
@@ -29,8 +29,10 @@ i16 planner_shelf_programme(int p, int g, int k)
     return g == SHELF_SERIES ? (i16)(PROGRAMME_SERIES_BASE + v) : v;
 }
 
+namespace {
+
 // The rules in their order; 1 when the item may go to slot s, else 0 with its warning shown.
-static i16 place_allowed(i16 item, int s, int hours)
+i16 place_allowed(i16 item, int s, int hours)
 {
     i16 now = clock_hour_slot();
     i16 minute = seg_i16(GAME_MINUTE);
@@ -62,7 +64,7 @@ static i16 place_allowed(i16 item, int s, int hours)
 }
 
 // Removes the programme starting at cell t and the continuation cells directly below it.
-static void remove_block(ScheduleGrid *g, int t)
+void remove_block(ScheduleGrid *g, int t)
 {
     g->programme[t] = 0;
     g->episode[t] = 0;
@@ -72,7 +74,7 @@ static void remove_block(ScheduleGrid *g, int t)
     }
 }
 
-static i16 place_programme(int k, int gshelf, int s, int p)
+i16 place_programme(int k, int gshelf, int s, int p)
 {
     if (s < 1 || s > SLOT_LAST_TOMORROW)
         return 0;
@@ -96,6 +98,8 @@ static i16 place_programme(int k, int gshelf, int s, int p)
         g->programme[t] = PROGRAMME_CONTINUATION;
     return 1;
 }
+
+}  // namespace
 
 i16 schedule_place_programme(int k, int g, int s, int p)
 {

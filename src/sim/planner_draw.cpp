@@ -1,7 +1,5 @@
 // The planner screen: background, buttons, the seven rows of the page shown with their frames
 // and texts, and the adverts-in-stock popup.
-#include "sim/planner.h"
-
 #include "game/building_model.h"
 #include "game/room_manager.h"
 #include "runtime/clock.h"
@@ -13,24 +11,26 @@
 #include "runtime/txt_format.h"
 #include "runtime/txt_table.h"
 #include "sim/day.h"
-#include "runtime/gfx_draw.h"
+#include "sim/planner.h"
+#include "sim/records.h"
 #include "ui/ui_popup.h"
 #include "ui/ui_widgets.h"
-#include "sim/records.h"
 
 constexpr i16 POPUP_PLAIN = 3;
 constexpr i16 FRAME_NORMAL = 0;
 constexpr i16 FRAME_EMPTY = 1;
 constexpr i16 FRAME_PAST = 2;
 
-static struct {
+namespace {
+
+struct {
     i16 stock_popup = 0;  // popup slot of the open adverts-in-stock list
 } planner_draw_state;
 
-static u32 planner_sheet_entry(i16 i) { return gfx_sheet_entry(seg_u32(ROOM_SHEETS), i); }
-static i16 planner_page() { return game_var(GAME_VAR_PLANNER_PAGE); }
+u32 planner_sheet_entry(i16 i) { return gfx_sheet_entry(seg_u32(ROOM_SHEETS), i); }
+i16 planner_page() { return game_var(GAME_VAR_PLANNER_PAGE); }
 
-static void set_clip(i16 left, i16 top, i16 right, i16 bottom)
+void set_clip(i16 left, i16 top, i16 right, i16 bottom)
 {
     ClipWindow *c = gfx_clip();
     c->enabled = 1;
@@ -41,7 +41,9 @@ static void set_clip(i16 left, i16 top, i16 right, i16 bottom)
 }
 
 // Rows 1..7 of the page; row i shows cell page + i, its frame from y 16 i - 12 to 16 i + 4.
-static i16 row_top(int i) { return (i16)(16 * (i - 1) + 4); }
+i16 row_top(int i) { return (i16)(16 * (i - 1) + 4); }
+
+}  // namespace
 
 void schedule_draw_row_frames(int p)
 {
@@ -75,8 +77,10 @@ void schedule_draw_row_frames(int p)
     }
 }
 
+namespace {
+
 // The advert text of cell j of player p, or null for an empty or unknown cell.
-static char *advert_text(int p, int j)
+char *advert_text(int p, int j)
 {
     const ScheduleGrid *g = schedule_grid(p);
     i16 a = g->advert[j];
@@ -98,6 +102,8 @@ static char *advert_text(int p, int j)
             ++before;
     return txt_format("#*7s~#d/#d", k->advertiser, aired + before + 1, k->spots);
 }
+
+}  // namespace
 
 void schedule_draw_rows(int p)
 {

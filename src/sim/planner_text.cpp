@@ -1,11 +1,10 @@
 // Planner texts: the episode a series cell will show, the spot ordinal of an aired advert cell,
 // and the programme text of a cell.
-#include "sim/planner.h"
-
 #include "runtime/mem.h"
-#include "sim/txt_cache.h"
 #include "runtime/txt_format.h"
+#include "sim/planner.h"
 #include "sim/records.h"
+#include "sim/txt_cache.h"
 
 i16 schedule_predict_episode(int p, int n, int s)
 {
@@ -57,8 +56,12 @@ i16 schedule_spot_ordinal(int p, int s)
     return (i16)k;
 }
 
+namespace {
+
 // A cached text, or an empty one when it is not cached.
-static const char *or_empty(const char *t) { return t ? t : ""; }
+const char *or_empty(const char *t) { return t ? t : ""; }
+
+}  // namespace
 
 char *schedule_cell_text(int s, int p)
 {

@@ -63,12 +63,17 @@ void family_draw_figure(i16) { QUENBO_STUB("family_draw_figure"); }
 #include "sim/archive.h"
 #include "sim/records.h"
 void archive_draw_shelf_popup(i16, i16, i16, i16) { QUENBO_STUB("archive_draw_shelf_popup"); }
-static char *archive_stub_title(i16 n)
+namespace {
+
+char *archive_stub_title(i16 n)
 {
     const char *t = programme_is_series(n) ? txt_series_title((i16)(n - PROGRAMME_SERIES_BASE))
                                            : txt_film_title(n);
     return txt_format("#s", t ? t : "");
 }
+
+}  // namespace
+
 char *archive_film_title(i16 n)
 {
     QUENBO_STUB("archive_film_title");

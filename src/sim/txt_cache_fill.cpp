@@ -2,9 +2,9 @@
 #include "game/room_manager.h"
 #include "runtime/clock.h"
 #include "runtime/seg.h"
-#include "sim/txt_cache.h"
 #include "runtime/txt_table.h"
 #include "sim/records.h"
+#include "sim/txt_cache.h"
 
 namespace {
 

@@ -1,20 +1,19 @@
 // Popup slots, off-screen text boxes, and the warning, message and yes/no boxes.
 #include "ui/ui_popup.h"
 
-#include "runtime/gfx_present.h"
-
-#include "runtime/hooks.h"
-#include "runtime/image_fields.h"
-#include "ui/ui_window.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
+#include "runtime/gfx_present.h"
+#include "runtime/hooks.h"
+#include "runtime/image_fields.h"
 #include "runtime/mem.h"
 #include "runtime/seg.h"
 #include "runtime/txt_font.h"
 #include "runtime/txt_format.h"
 #include "runtime/txt_table.h"
 #include "shell/host_video.h"
+#include "ui/ui_window.h"
 
 namespace {
 

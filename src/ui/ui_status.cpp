@@ -1,11 +1,11 @@
 // Status lines, the status panel and the affection bar.
 #include "ui/ui_status.h"
 
-#include "runtime/image_fields.h"
-#include "runtime/gfx_reveal.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
+#include "runtime/gfx_reveal.h"
+#include "runtime/image_fields.h"
 #include "runtime/mem.h"
 #include "runtime/seg.h"
 #include "runtime/txt_font.h"

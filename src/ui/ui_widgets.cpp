@@ -2,21 +2,20 @@
 #include "ui/ui_widgets.h"
 
 #include "runtime/game_vars.h"
-#include "runtime/gfx_present.h"
-
-#include "runtime/image_fields.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
+#include "runtime/gfx_present.h"
+#include "runtime/image_fields.h"
 #include "runtime/input.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
 #include "runtime/seg.h"
 #include "runtime/seg_init_data.h"
 #include "runtime/txt_font.h"
-#include "ui/ui_popup.h"
-#include "sim/records.h"
 #include "runtime/util.h"
+#include "sim/records.h"
+#include "ui/ui_popup.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "shell/host_platform.h"
 
 #include <csignal>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 #include <unistd.h>
 
 namespace {
