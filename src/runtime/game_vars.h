@@ -2,6 +2,7 @@
 // (seg.h reads and writes them). Every word has one name here; where one word serves several
 // screens, its other meanings stand as a comment on its line. A word not listed is not used yet.
 #pragma once
+#include "runtime/seg.h"
 
 constexpr int GAME_VAR_PLANNER_PAGE = 0;          // planner day page: 0 today, 7 tomorrow
 constexpr int GAME_VAR_SHELF_SLOT = 1;            // place 0..3 of the carried item (its station block)
@@ -83,10 +84,7 @@ constexpr int GAME_VAR_LIVE_SHOW_187 = 107;       // repetitions left of film 18
 constexpr int GAME_VAR_BLOCKS_ENABLED = 108;      // the computer opens the blocks game when set
 
 // Every name above with the words it covers: no two share a word, and all lie in the 120.
-struct GameVarSpan {
-    int first, count;
-};
-constexpr GameVarSpan GAME_VAR_SPANS[] = {
+constexpr SegSpan GAME_VAR_SPANS[] = {
     {GAME_VAR_PLANNER_PAGE, 1}, {GAME_VAR_SHELF_SLOT, 1}, {GAME_VAR_SHELF, 1},
     {GAME_VAR_STATION_PLAYER, 1}, {GAME_VAR_INFOBOX_REFRESH, 1}, {GAME_VAR_GENRE_MENU_OPEN, 1},
     {GAME_VAR_POINTER_SHAPE, 1}, {GAME_VAR_SERIES_INFO, 1}, {GAME_VAR_PLANNER_ITEM, 1},
@@ -114,19 +112,4 @@ constexpr GameVarSpan GAME_VAR_SPANS[] = {
     {GAME_VAR_PAUSE_REQUEST, 1}, {GAME_VAR_LIVE_SHOW_187, 1}, {GAME_VAR_BLOCKS_ENABLED, 1}
 };
 
-constexpr bool game_vars_disjoint()
-{
-    constexpr int n = sizeof GAME_VAR_SPANS / sizeof GAME_VAR_SPANS[0];
-    for (int i = 0; i < n; ++i) {
-        const GameVarSpan &a = GAME_VAR_SPANS[i];
-        if (a.first < 0 || a.first + a.count > 120)
-            return false;
-        for (int j = i + 1; j < n; ++j) {
-            const GameVarSpan &b = GAME_VAR_SPANS[j];
-            if (a.first < b.first + b.count && b.first < a.first + a.count)
-                return false;
-        }
-    }
-    return true;
-}
-static_assert(game_vars_disjoint(), "two game_vars names share a word");
+static_assert(seg_spans_disjoint(GAME_VAR_SPANS, GAME_VAR_COUNT), "two game_vars names share a word");

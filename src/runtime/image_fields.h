@@ -62,27 +62,8 @@ inline u32 room_sheet(u32 k) { return seg_u32(ROOM_SHEETS + 4 * k); }
 inline i16 view_scroll() { return seg_i16(BUILDING_VIEW_SCROLL); }
 
 // Every field above with its byte count: none shares a byte with another.
-struct ImageFieldSpan {
-    u32 offset, length;
-};
-constexpr ImageFieldSpan IMAGE_FIELD_SPANS[] = {
+constexpr SegSpan IMAGE_FIELD_SPANS[] = {
     {ROOM_SHEETS, 40}, {ROOM_CURRENT, 2}, {ROOM_SUBSTATE, 2}, {HUMAN_PLAYER, 2},
     {BUILDING_VIEW_SCROLL, 2}, {GAME_SIM_HOLD, 2}, {GFX_ROOM_VIEW, 4},
 };
-
-constexpr bool image_fields_disjoint()
-{
-    constexpr int n = sizeof IMAGE_FIELD_SPANS / sizeof IMAGE_FIELD_SPANS[0];
-    for (int i = 0; i < n; ++i) {
-        const ImageFieldSpan &a = IMAGE_FIELD_SPANS[i];
-        if (a.offset + a.length > SEG_IMAGE_SIZE)
-            return false;
-        for (int j = i + 1; j < n; ++j) {
-            const ImageFieldSpan &b = IMAGE_FIELD_SPANS[j];
-            if (a.offset < b.offset + b.length && b.offset < a.offset + a.length)
-                return false;
-        }
-    }
-    return true;
-}
-static_assert(image_fields_disjoint(), "two shared image fields overlap");
+static_assert(seg_spans_disjoint(IMAGE_FIELD_SPANS, SEG_IMAGE_SIZE), "two shared image fields overlap");

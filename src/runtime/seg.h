@@ -9,6 +9,28 @@
 constexpr u32 SEG_IMAGE_SIZE = 65536;
 extern u8 seg_image[SEG_IMAGE_SIZE];
 
+// A named run of the image: its first unit (byte, or game_vars word) and how many it covers.
+struct SegSpan {
+    u32 first, count;
+};
+
+// True when every span ends by `limit` and no two share a unit: the compile-time check that
+// named fields do not overlap.
+template <size_t N> constexpr bool seg_spans_disjoint(const SegSpan (&spans)[N], u32 limit)
+{
+    for (size_t i = 0; i < N; ++i) {
+        const SegSpan &a = spans[i];
+        if (a.first + a.count > limit)
+            return false;
+        for (size_t j = i + 1; j < N; ++j) {
+            const SegSpan &b = spans[j];
+            if (a.first < b.first + b.count && b.first < a.first + a.count)
+                return false;
+        }
+    }
+    return true;
+}
+
 // Hands the image to the shell's developer diagnostics (before they start).
 void seg_register_with_host();
 // Clears the whole image and copies its initial blocks and strings in.
