@@ -30,10 +30,12 @@ inline std::filesystem::path game_stage(const std::string &tag)
     return dir;
 }
 
-// Starts the game headless with the variables (NAME=value) and arguments; its save folder is
-// dir/save, its standard error goes to a file in dir.
+// Starts the game (or another build of the entry point) headless with the variables
+// (NAME=value) and arguments; its save folder is dir/save, its standard error goes to a file in
+// dir.
 inline Game game_launch(const std::filesystem::path &dir, const std::vector<std::string> &vars,
-                        const std::vector<std::string> &args = {})
+                        const std::vector<std::string> &args = {},
+                        const std::string &exe = QUENBO_EXE)
 {
     static int launches = 0;
     Game g;
@@ -54,11 +56,11 @@ inline Game game_launch(const std::filesystem::path &dir, const std::vector<std:
         dup2(out, 2);
         int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
-        std::vector<char *> argv{const_cast<char *>(QUENBO_EXE)};
+        std::vector<char *> argv{const_cast<char *>(exe.c_str())};
         for (const std::string &a : args)
             argv.push_back(const_cast<char *>(a.c_str()));
         argv.push_back(nullptr);
-        execv(QUENBO_EXE, argv.data());
+        execv(exe.c_str(), argv.data());
         _exit(99);
     }
     return g;
@@ -93,6 +95,21 @@ inline std::string game_wait_for(const Game &g, const std::vector<std::string> &
             return read_all(g.log) + "\n[process ended early]";
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+}
+
+// Waits for the process to end by itself; its wait status, or -1 when it still runs after the
+// time (it is then killed).
+inline int game_wait_exit(const Game &g, int seconds)
+{
+    int st = 0;
+    for (int i = 0; i < seconds * 100; ++i) {
+        if (waitpid(g.pid, &st, WNOHANG) == g.pid)
+            return st;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(g.pid, SIGKILL);
+    waitpid(g.pid, &st, 0);
+    return -1;
 }
 
 // SIGTERM; the exit status, or -1 when it did not end normally within 5 s (it is then killed).

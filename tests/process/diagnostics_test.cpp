@@ -1,0 +1,101 @@
+// The diagnostics as processes: the crash report of a probe that crashes on purpose, timed stack
+// samples of its busy main thread, and the write watch on a word that a new game writes.
+#include "process/game_process.h"
+#include "process/process_run.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> lines_of(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    return lines;
+}
+
+bool starts_with(const std::string &s, const std::string &prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The address after `key` in the line ("key 0x..."); 0 when there is none.
+unsigned long address_after(const std::string &line, const std::string &key)
+{
+    size_t at = line.find(key);
+    if (at == std::string::npos)
+        return 0;
+    return std::strtoul(line.c_str() + at + key.size(), nullptr, 16);
+}
+
+// The "  frame 0x..." lines that follow line `from`.
+int frames_after(const std::vector<std::string> &lines, size_t from)
+{
+    int n = 0;
+    for (size_t i = from + 1; i < lines.size() && starts_with(lines[i], "  frame 0x"); ++i)
+        ++n;
+    return n;
+}
+
+size_t find_line(const std::vector<std::string> &lines, const std::string &prefix)
+{
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (starts_with(lines[i], prefix))
+            return i;
+    return std::string::npos;
+}
+
+fs::path stage_probe(const std::string &tag)
+{
+    fs::path dir = stage_program(QUENBO_PROBE_CRASH, "diag_" + tag);
+    fs::create_directories(dir / "save");
+    stage_data_files(dir);
+    return dir;
+}
+
+}  // namespace
+
+TEST(Diagnostics, a_crash_reports_where_and_the_chain_then_dies_by_its_signal)
+{
+    struct Case {
+        const char *mode;
+        bool sent;  // the signal comes from outside (kill -SEGV), not from a fault
+        int min_frames, max_frames;
+    } cases[] = {
+        {"spin", true, 1, 24},
+        {"deep", false, 24, 24},      // 40 calls deep: the chain is cut at 24 lines
+        {"overflow", false, 24, 24},  // the handler runs on its own stack
+    };
+    for (const Case &c : cases) {
+        fs::path dir = stage_probe(c.mode);
+        Game g = game_launch(dir, {std::string("PROBE_CRASH=") + c.mode}, {}, (dir / "quenbo").string());
+        if (c.sent) {
+            game_wait_for(g, {"probe spin"}, 30);
+            kill(g.pid, SIGSEGV);
+        }
+        int status = game_wait_exit(g, 30);
+        std::string text = read_all(g.log);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << c.mode << "\n" << text;
+        std::vector<std::string> lines = lines_of(text);
+        size_t crash = find_line(lines, "CRASH code=0000000b at 0x");
+        ASSERT_NE(crash, std::string::npos) << c.mode << "\n" << text;
+        ASSERT_LT(crash + 1, lines.size()) << text;
+        ASSERT_TRUE(starts_with(lines[crash + 1], "  base 0x")) << text;
+        unsigned long base = address_after(lines[crash + 1], "base ");
+        // The interrupted instruction lies in the probe's own code, above its load address.
+        EXPECT_GT(address_after(lines[crash], " at "), base) << text;
+        int frames = frames_after(lines, crash + 1);
+        EXPECT_GE(frames, c.min_frames) << c.mode << "\n" << text;
+        EXPECT_LE(frames, c.max_frames) << c.mode << "\n" << text;
+        fs::remove_all(dir);
+    }
+}
