@@ -1,6 +1,7 @@
 #include "shell/host_diag.h"
 #include "shell/host_platform.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 pthread_t host_main_thread;
@@ -23,6 +24,25 @@ HostWatch host_parse_watch(const char *text)
     w.address = diag_image ? reinterpret_cast<u16 *>(diag_image + (offset & 0xFFFE)) : nullptr;
     w.limit = (i16)limit;
     return w;
+}
+
+bool host_next_stack_time(const char **cursor, u32 *ms)
+{
+    const char *p = *cursor;
+    while (*p == ',')
+        ++p;
+    *cursor = p;
+    if (*p < '0' || *p > '9')
+        return false;
+    u64 v = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        v = v * 10 + (u64)(*p - '0');
+        if (v > UINT32_MAX)
+            v = UINT32_MAX;
+    }
+    *cursor = p;
+    *ms = (u32)v;
+    return true;
 }
 
 void host_start_diagnostics()

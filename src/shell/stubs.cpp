@@ -2,5 +2,4 @@
 #include "shell/host_diag.h"
 #include "shell/stub.h"
 
-void host_start_stack_sampler(const char *) { QUENBO_STUB("host_start_stack_sampler"); }
 void host_arm_watch() { QUENBO_STUB("host_arm_watch"); }

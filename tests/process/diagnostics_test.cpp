@@ -99,3 +99,30 @@ TEST(Diagnostics, a_crash_reports_where_and_the_chain_then_dies_by_its_signal)
         fs::remove_all(dir);
     }
 }
+
+TEST(Diagnostics, stack_samples_come_at_once_and_after_half_a_second)
+{
+    fs::path dir = stage_probe("samples");
+    Game g = game_launch(dir, {"PROBE_CRASH=spin", "QUENBO_STACKDUMP=0,,500"}, {},
+                         (dir / "quenbo").string());
+    std::string text = game_wait_for(g, {"probe spin", "STACK at 500 ms"}, 30);
+    // One more moment for the frame lines after the last sample.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(g.pid, SIGKILL);
+    game_wait_exit(g, 10);
+    text = read_all(g.log);
+    std::vector<std::string> lines = lines_of(text);
+    size_t first = find_line(lines, "STACK at 0 ms: eip 0x");
+    size_t second = find_line(lines, "STACK at 500 ms: eip 0x");
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_LT(first, second) << text;
+    EXPECT_NE(lines[second].find(" base 0x"), std::string::npos) << text;
+    // By then the main thread spins in the probe's own code, so its chain is there to walk.
+    EXPECT_GE(frames_after(lines, second), 1) << text;
+    int samples = 0;
+    for (const std::string &l : lines)
+        samples += starts_with(l, "STACK at ");
+    EXPECT_EQ(samples, 2) << text;
+    fs::remove_all(dir);
+}

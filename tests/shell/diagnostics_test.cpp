@@ -30,6 +30,33 @@ TEST(Diagnostics, watch_text_gives_an_even_image_word_and_a_limit)
     }
 }
 
+TEST(Diagnostics, stack_dump_list_runs_to_the_first_character_that_is_no_digit_or_comma)
+{
+    struct Case {
+        const char *text;
+        std::vector<u32> times;
+    } cases[] = {
+        {"0,,500", {0, 500}},
+        {"", {}},
+        {",,7,", {7}},
+        {"300,100", {300, 100}},  // order kept: the later entry is already due
+        {"100,20x,300", {100, 20}},
+        {"5;6", {5}},
+        {"x5", {}},
+        {" 5", {}},
+        {"-5", {}},
+        {"99999999999,1", {4294967295u, 1}},
+    };
+    for (const Case &c : cases) {
+        std::vector<u32> got;
+        const char *p = c.text;
+        u32 ms = 0;
+        while (host_next_stack_time(&p, &ms))
+            got.push_back(ms);
+        EXPECT_EQ(got, c.times) << c.text;
+    }
+}
+
 TEST(Diagnostics, report_lines_format_as_printf_would)
 {
     struct Case {
