@@ -2,7 +2,8 @@
 
 #include "shell/host_diag.h"
 
-u8 seg_image[SEG_IMAGE_SIZE];
+// Page-aligned, so the write watch can guard a page of the image and nothing else.
+alignas(4096) u8 seg_image[SEG_IMAGE_SIZE];
 
 void seg_register_with_host() { host_diag_set_image(seg_image); }
 

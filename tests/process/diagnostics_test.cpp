@@ -126,3 +126,35 @@ TEST(Diagnostics, stack_samples_come_at_once_and_after_half_a_second)
     EXPECT_EQ(samples, 2) << text;
     fs::remove_all(dir);
 }
+
+TEST(Diagnostics, the_watch_reports_only_values_above_its_limit)
+{
+    // The game phase word: a new game writes 1, 2 and 3 into it.
+    struct Case {
+        const char *watch;
+        bool reported;
+    } cases[] = {{"7C58:0", true}, {"7C59", false}};
+    for (const Case &c : cases) {
+        fs::path dir = game_stage(std::string("watch_") + (c.reported ? "low" : "default"));
+        Game g = game_launch(dir, {"QUENBO_NEWGAME=1", "QUENBO_SPEED=8", "QUENBO_CLOCK=8",
+                                   "QUENBO_ROOM=1@3000", std::string("QUENBO_WATCH=") + c.watch});
+        std::string text = game_wait_for(g, {"QUENBO_ROOM: Raum 1 betreten"}, 60);
+        EXPECT_EQ(game_stop(g), 0) << text;
+        text = read_all(g.log);
+        std::vector<std::string> lines = lines_of(text);
+        EXPECT_NE(find_line(lines, "WATCH armed at 0x"), std::string::npos) << text;
+        EXPECT_NE(text.find("QUENBO_ROOM: Raum 1 betreten"), std::string::npos) << text;
+        size_t hit = find_line(lines, "WATCH Wert 1: eip 0x");
+        if (!c.reported) {
+            EXPECT_EQ(text.find("WATCH Wert"), std::string::npos) << c.watch << "\n" << text;
+            fs::remove_all(dir);
+            continue;
+        }
+        ASSERT_NE(hit, std::string::npos) << text;
+        EXPECT_NE(lines[hit].find(" base 0x"), std::string::npos) << text;
+        EXPECT_GE(frames_after(lines, hit), 1) << text;
+        EXPECT_NE(find_line(lines, "WATCH Wert 3: eip 0x"), std::string::npos) << text;
+        EXPECT_EQ(text.find("CRASH"), std::string::npos) << text;
+        fs::remove_all(dir);
+    }
+}
