@@ -63,8 +63,11 @@ HostWatchBackend host_watch_arm(u16 *word, i16 limit, bool page_guard_only)
                      (void *)word, limit, std::strerror(refused));
         return watch.backend;
     }
-    host_log("WATCH not armed: hardware breakpoint refused (%s), page guard failed (%s)",
-             page_guard_only ? "not tried" : std::strerror(refused), std::strerror(failed));
+    if (page_guard_only)
+        host_log("WATCH not armed: page guard failed (%s)", std::strerror(failed));
+    else
+        host_log("WATCH not armed: hardware breakpoint refused (%s), page guard failed (%s)",
+                 std::strerror(refused), std::strerror(failed));
     return HOST_WATCH_NONE;
 }
 
