@@ -23,6 +23,12 @@ enum : u8 { OPL_ATTACK = 0, OPL_DECAY = 1, OPL_SUSTAIN = 2, OPL_RELEASE = 3 };
 struct OplChip;
 struct OplChannel;
 
+// Phase bits of a waveform: where set in the phase, the output is silent or inverted.
+struct OplWaveMasks {
+    u16 silent;
+    u16 invert;
+};
+
 // One operator.
 struct OplSlot {
     OplChannel *channel;
@@ -47,6 +53,7 @@ struct OplSlot {
     u8 sustain_level;              // register value 15 is stored as 31
     u8 release_rate;
     u8 waveform;
+    OplWaveMasks wave_masks;       // the waveform's phase masks
     u8 key;                        // bit 0: keyed on by register 0xB0
     u8 phase_reset;                // set by a key-on that restarts the envelope
     u32 phase;                     // phase accumulator
@@ -115,6 +122,7 @@ extern const u8 OPL_MULTIPLIER[16];         // twice the frequency multiple
 extern const u8 OPL_KSL[16];
 extern const u8 OPL_KSL_SHIFT[4];
 extern const u8 OPL_ENVELOPE_STEP[4][4];    // [rate low bits][timer low bits]
+extern const OplWaveMasks OPL_WAVE_MASKS[4];  // of waveform 0..3
 
 // Clears the chip, links its channels and operators; silent, OPL2 mode, empty queue.
 void opl_reset(OplChip *chip, u32 sample_rate);

@@ -36,15 +36,24 @@ const u32 OPL_SILENT = 4096;
 
 }  // namespace
 
-// The four waveforms differ only in the base they take from the phase and in their sign.
-__attribute__((always_inline)) static inline i16 opl_waveform(u8 waveform, u16 p, u16 a)
+// The four waveforms differ only in the base they take from the phase and in their sign: a
+// phase bit that silences the wave (half sine: the second half; quarter sine: every second
+// quarter) and one that inverts it (sine: the second half). Masks instead of tests on the
+// waveform number keep the branch predictor out of the inner loop.
+const OplWaveMasks OPL_WAVE_MASKS[4] = { { 0, 0x200 }, { 0x200, 0 }, { 0, 0 }, { 0x100, 0 } };
+
+__attribute__((always_inline)) static inline i16 opl_wave(OplWaveMasks masks, u16 p, u16 a)
 {
-    bool second_half = (p & 0x200) != 0;
-    u32 b = opl_sine_base(p);
-    if ((waveform == 1 && second_half) || (waveform == 3 && (p & 0x100)))
-        b = OPL_SILENT;
-    i32 m = opl_exp_level(b + a * 8u);
-    return (i16)((waveform == 0 && second_half) ? ~m : m);
+    // Every base is below OPL_SILENT, so or-ing it in silences without a branch.
+    u32 silent = (u32)-(i32)((p & masks.silent) != 0) & OPL_SILENT;
+    i32 m = opl_exp_level((opl_sine_base(p) | silent) + a * 8u);
+    i32 invert = -(i32)((p & masks.invert) != 0);
+    return (i16)(m ^ invert);
+}
+
+static inline i16 opl_waveform(u8 waveform, u16 p, u16 a)
+{
+    return opl_wave(OPL_WAVE_MASKS[waveform & 3], p, a);
 }
 
 i16 opl_waveform_sine(u16 p, u16 a) { return opl_waveform(0, p, a); }
@@ -184,8 +193,8 @@ __attribute__((always_inline)) static inline void opl_slot_step(OplSlot *slot)
     slot->previous_output = slot->output;
     opl_slot_envelope(slot, chip);
     opl_slot_phase(slot, chip);
-    slot->output = opl_waveform(slot->waveform, (u16)(slot->phase_index + *slot->modulation_source),
-                                slot->total_attenuation);
+    slot->output = opl_wave(slot->wave_masks, (u16)(slot->phase_index + *slot->modulation_source),
+                            slot->total_attenuation);
 }
 
 void opl_slot_generate(OplSlot *slot)

@@ -16,6 +16,7 @@ void opl_reset(OplChip *chip, u32 sample_rate)
         slot->total_attenuation = 511;
         slot->envelope_state = OPL_RELEASE;
         slot->number = (u8)i;
+        slot->wave_masks = OPL_WAVE_MASKS[0];
     }
     for (int n = 0; n < OPL_CHANNELS; n++) {
         OplChannel *channel = &chip->channels[n];
@@ -116,6 +117,7 @@ void opl_write_operator(OplChip *chip, u8 group, u8 low, u8 value)
     case 0xE0:
         // OPL2 mode knows four waveforms; values 4-7 select value AND 3.
         slot->waveform = value & 3;
+        slot->wave_masks = OPL_WAVE_MASKS[slot->waveform];
         break;
     }
 }
