@@ -57,6 +57,7 @@ struct OplSlot {
     u8 key;                        // bit 0: keyed on by register 0xB0
     u8 phase_reset;                // set by a key-on that restarts the envelope
     u32 phase;                     // phase accumulator
+    u32 phase_increment;           // per sample: channel, multiple, vibrato at its position
     u16 phase_index;               // accumulator bits 9 and up, as used by this sample
     u8 number;                     // 0..17
 };
@@ -142,6 +143,9 @@ void opl_channel_update_key_scale(OplChannel *channel);
 void opl_channel_update_algorithm(OplChannel *channel);
 // Points the channel's modulation and output references for its algorithm.
 void opl_channel_setup_algorithm(OplChannel *channel);
+// Recomputes an operator's phase increment: its channel's F-number and block, its multiple and
+// vibrato at the chip's vibrato position and depth.
+void opl_slot_update_phase_increment(OplSlot *slot);
 // Steps one operator by one sample: feedback, envelope, phase, output.
 void opl_slot_generate(OplSlot *slot);
 

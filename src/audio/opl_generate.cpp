@@ -156,11 +156,12 @@ __attribute__((always_inline)) static inline void opl_slot_envelope(OplSlot *slo
         slot->envelope_state = OPL_RELEASE;
 }
 
-namespace {
-
-inline void opl_slot_phase(OplSlot *slot, const OplChip *chip)
+// The increment holds the vibrato offset of the chip's vibrato position; it is recomputed at the
+// register writes that change it and when the position moves (every 1024 samples), not per sample.
+void opl_slot_update_phase_increment(OplSlot *slot)
 {
     const OplChannel *channel = slot->channel;
+    const OplChip *chip = slot->chip;
     u16 f = channel->f_number;
     if (slot->vibrato) {
         i32 d = (f >> 7) & 7;
@@ -174,11 +175,17 @@ inline void opl_slot_phase(OplSlot *slot, const OplChip *chip)
             d = -d;
         f = (u16)(f + d);
     }
-    u32 base = ((u32)f << channel->block) >> 1;
+    slot->phase_increment = ((((u32)f << channel->block) >> 1) * OPL_MULTIPLIER[slot->multiplier]) >> 1;
+}
+
+namespace {
+
+inline void opl_slot_phase(OplSlot *slot)
+{
     slot->phase_index = (u16)(slot->phase >> 9);
     if (slot->phase_reset)
         slot->phase = 0;
-    slot->phase += (base * OPL_MULTIPLIER[slot->multiplier]) >> 1;
+    slot->phase += slot->phase_increment;
 }
 
 }  // namespace
@@ -192,7 +199,7 @@ __attribute__((always_inline)) static inline void opl_slot_step(OplSlot *slot)
         : 0;
     slot->previous_output = slot->output;
     opl_slot_envelope(slot, chip);
-    opl_slot_phase(slot, chip);
+    opl_slot_phase(slot);
     slot->output = opl_wave(slot->wave_masks, (u16)(slot->phase_index + *slot->modulation_source),
                             slot->total_attenuation);
 }
@@ -224,8 +231,12 @@ inline void opl_step_timers(OplChip *chip)
     chip->tremolo = chip->tremolo_position < 105
         ? (u8)(chip->tremolo_position >> chip->tremolo_shift)
         : (u8)((210 - chip->tremolo_position) >> chip->tremolo_shift);
-    if ((chip->sample_timer & 1023) == 1023)
+    if ((chip->sample_timer & 1023) == 1023) {
         chip->vibrato_position = (chip->vibrato_position + 1) & 7;
+        for (OplSlot &slot : chip->operators)
+            if (slot.vibrato)
+                opl_slot_update_phase_increment(&slot);
+    }
     chip->sample_timer++;
 }
 

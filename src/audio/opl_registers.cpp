@@ -98,6 +98,7 @@ void opl_write_operator(OplChip *chip, u8 group, u8 low, u8 value)
         slot->sustain_hold = (value >> 5) & 1;
         slot->key_scale_rate = (value >> 4) & 1;
         slot->multiplier = value & 0x0F;
+        opl_slot_update_phase_increment(slot);
         break;
     case 0x40:
         slot->key_scale_level = (value >> 6) & 3;
@@ -146,6 +147,8 @@ void opl_write_channel(OplChip *chip, u8 group, u8 n, u8 value)
         channel->f_number = channel->f_number_register;
         channel->block = channel->block_register;
         opl_channel_update_key_scale(channel);
+        opl_slot_update_phase_increment(channel->operators[0]);
+        opl_slot_update_phase_increment(channel->operators[1]);
         if (group == 0xB0)
             opl_channel_set_key(channel, (value & 0x20) != 0);
         break;
@@ -204,6 +207,8 @@ void opl_write_register(OplChip *chip, u16 reg, u8 value)
         if (r == 0xBD) {
             chip->tremolo_shift = (value & 0x80) ? 2 : 4;
             chip->vibrato_shift = (value & 0x40) ? 0 : 1;
+            for (OplSlot &slot : chip->operators)
+                opl_slot_update_phase_increment(&slot);
             chip->rhythm = value & 0x3F;
         } else {
             opl_write_channel(chip, group, r & 0x0F, value);
