@@ -23,6 +23,13 @@ enum : u8 { OPL_ATTACK = 0, OPL_DECAY = 1, OPL_SUSTAIN = 2, OPL_RELEASE = 3 };
 struct OplChip;
 struct OplChannel;
 
+// An envelope rate with the channel's key scaling applied.
+struct OplEnvelopeRate {
+    u8 high;                       // effective rate / 4, at most 15
+    u8 low;                        // effective rate & 3
+    u8 zero;                       // the register value is 0: the envelope does not move
+};
+
 // Phase bits of a waveform: where set in the phase, the output is silent or inverted.
 struct OplWaveMasks {
     u16 silent;
@@ -41,6 +48,8 @@ struct OplSlot {
     u16 total_attenuation;         // envelope plus total level, key scaling and tremolo
     u8 envelope_state;             // OPL_ATTACK .. OPL_RELEASE
     u8 key_scale_attenuation;      // 0..224, from the channel's F-number and block
+    u16 level_offset;              // total level x 4 plus key-scale attenuation at its level
+    OplEnvelopeRate envelope_rates[4];  // rate in effect per envelope state
     const u8 *tremolo_source;      // the chip's tremolo, or chip zero
     u8 vibrato;
     u8 sustain_hold;
@@ -143,6 +152,8 @@ void opl_channel_update_key_scale(OplChannel *channel);
 void opl_channel_update_algorithm(OplChannel *channel);
 // Points the channel's modulation and output references for its algorithm.
 void opl_channel_setup_algorithm(OplChannel *channel);
+// Recomputes an operator's effective envelope rates from its rate registers and key scaling.
+void opl_slot_update_envelope_rates(OplSlot *slot);
 // Recomputes an operator's phase increment: its channel's F-number and block, its multiple and
 // vibrato at the chip's vibrato position and depth.
 void opl_slot_update_phase_increment(OplSlot *slot);

@@ -61,31 +61,43 @@ i16 opl_waveform_half_sine(u16 p, u16 a) { return opl_waveform(1, p, a); }
 i16 opl_waveform_absolute_sine(u16 p, u16 a) { return opl_waveform(2, p, a); }
 i16 opl_waveform_quarter_sine(u16 p, u16 a) { return opl_waveform(3, p, a); }
 
-// Envelope step size for a rate register value (0 = none) with the channel's key scaling;
-// *high receives the effective rate's high bits.
-__attribute__((always_inline)) static inline u8 opl_envelope_shift(const OplSlot *slot, u8 rate,
-                                                                   const OplChip *chip, u8 *high)
+// The effective rate of a rate register value with the channel's key scaling, kept per state
+// so the envelope does not recompute it every sample.
+static OplEnvelopeRate opl_effective_rate(const OplSlot *slot, u8 rate)
 {
     u8 ksv = slot->channel->key_scale_value;
     u8 r = (u8)(rate * 4 + (slot->key_scale_rate ? ksv : ksv >> 2));
     u8 h = r >> 2;
-    u8 low = r & 3;
     if (h >= 16)
         h = 15;
-    *high = h;
-    if (rate == 0)
+    return OplEnvelopeRate{ h, (u8)(r & 3), (u8)(rate == 0) };
+}
+
+void opl_slot_update_envelope_rates(OplSlot *slot)
+{
+    slot->envelope_rates[OPL_ATTACK] = opl_effective_rate(slot, slot->attack_rate);
+    slot->envelope_rates[OPL_DECAY] = opl_effective_rate(slot, slot->decay_rate);
+    slot->envelope_rates[OPL_SUSTAIN] = opl_effective_rate(slot, slot->release_rate);
+    slot->envelope_rates[OPL_RELEASE] = slot->envelope_rates[OPL_SUSTAIN];
+}
+
+// Envelope step size of an effective rate at this sample (0 = none).
+__attribute__((always_inline)) static inline u8 opl_envelope_shift(OplEnvelopeRate rate,
+                                                                   const OplChip *chip)
+{
+    if (rate.zero)
         return 0;
-    if (h < 12) {
+    if (rate.high < 12) {
         if (!chip->envelope_tick)
             return 0;
-        switch (h + chip->envelope_add) {
+        switch (rate.high + chip->envelope_add) {
         case 12: return 1;
-        case 13: return (low >> 1) & 1;
-        case 14: return low & 1;
+        case 13: return (rate.low >> 1) & 1;
+        case 14: return rate.low & 1;
         default: return 0;
         }
     }
-    u8 shift = (u8)((h & 3) + OPL_ENVELOPE_STEP[low][chip->envelope_timer_low]);
+    u8 shift = (u8)((rate.high & 3) + OPL_ENVELOPE_STEP[rate.low][chip->envelope_timer_low]);
     if (shift >= 4)
         return 3;
     return shift ? shift : chip->envelope_tick;
@@ -96,11 +108,9 @@ __attribute__((always_inline)) static inline u8 opl_envelope_shift(const OplSlot
 __attribute__((always_inline)) static inline void opl_slot_envelope(OplSlot *slot, const OplChip *chip)
 {
     u16 old = slot->envelope_level;
-    slot->total_attenuation = (u16)(old + slot->total_level * 4
-                                    + (slot->key_scale_attenuation >> OPL_KSL_SHIFT[slot->key_scale_level])
-                                    + *slot->tremolo_source);
+    slot->total_attenuation = (u16)(old + slot->level_offset + *slot->tremolo_source);
     bool off = (old & 0x1F8) == 0x1F8;
-    u8 high;
+    const OplEnvelopeRate *rates = slot->envelope_rates;
     u8 shift;
     u16 level = old;
     slot->phase_reset = 0;
@@ -109,8 +119,8 @@ __attribute__((always_inline)) static inline void opl_slot_envelope(OplSlot *slo
         if (old == 0) {
             slot->envelope_state = OPL_DECAY;
         } else if (slot->key) {
-            shift = opl_envelope_shift(slot, slot->attack_rate, chip, &high);
-            if (shift > 0 && high != 15)
+            shift = opl_envelope_shift(rates[OPL_ATTACK], chip);
+            if (shift > 0 && rates[OPL_ATTACK].high != 15)
                 level = (u16)(old + opl_shift_signed(~(i32)old, 4 - shift));
         }
         break;
@@ -120,7 +130,7 @@ __attribute__((always_inline)) static inline void opl_slot_envelope(OplSlot *slo
         if (off) {
             level = 511;
         } else if (slot->envelope_state == OPL_DECAY) {
-            shift = opl_envelope_shift(slot, slot->decay_rate, chip, &high);
+            shift = opl_envelope_shift(rates[OPL_DECAY], chip);
             if (shift > 0)
                 level = (u16)(old + (1 << (shift - 1)));
         }
@@ -129,7 +139,7 @@ __attribute__((always_inline)) static inline void opl_slot_envelope(OplSlot *slo
         if (off) {
             level = 511;
         } else if (!slot->sustain_hold) {
-            shift = opl_envelope_shift(slot, slot->release_rate, chip, &high);
+            shift = opl_envelope_shift(rates[OPL_RELEASE], chip);
             if (shift > 0)
                 level = (u16)(old + (1 << (shift - 1)));
         }
@@ -137,15 +147,14 @@ __attribute__((always_inline)) static inline void opl_slot_envelope(OplSlot *slo
     default:
         if (slot->key) {
             // A key-on from release restarts the envelope; attack rate 15 reaches 0 at once.
-            opl_envelope_shift(slot, slot->attack_rate, chip, &high);
-            if (high == 15)
+            if (rates[OPL_ATTACK].high == 15)
                 level = 0;
             slot->phase_reset = 1;
             slot->envelope_state = OPL_ATTACK;
         } else if (off) {
             level = 511;
         } else {
-            shift = opl_envelope_shift(slot, slot->release_rate, chip, &high);
+            shift = opl_envelope_shift(rates[OPL_RELEASE], chip);
             if (shift > 0)
                 level = (u16)(old + (1 << (shift - 1)));
         }

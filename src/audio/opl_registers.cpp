@@ -25,6 +25,8 @@ void opl_reset(OplChip *chip, u32 sample_rate)
         channel->operators[1] = &chip->operators[first + 3];
         channel->operators[0]->channel = channel;
         channel->operators[1]->channel = channel;
+        opl_slot_update_envelope_rates(channel->operators[0]);
+        opl_slot_update_envelope_rates(channel->operators[1]);
         channel->chip = chip;
         for (int k = 0; k < 4; k++)
             channel->outputs[k] = &chip->zero;
@@ -45,6 +47,8 @@ void opl_slot_update_key_scale_attenuation(OplSlot *slot)
     const OplChannel *channel = slot->channel;
     int ksl = OPL_KSL[channel->f_number >> 6] * 4 - (8 - channel->block) * 32;
     slot->key_scale_attenuation = (u8)(ksl < 0 ? 0 : ksl);
+    slot->level_offset = (u16)(slot->total_level * 4
+                               + (slot->key_scale_attenuation >> OPL_KSL_SHIFT[slot->key_scale_level]));
 }
 
 }  // namespace
@@ -53,8 +57,10 @@ void opl_channel_update_key_scale(OplChannel *channel)
 {
     channel->key_scale_value = (u8)(channel->block * 2
                                     + ((channel->f_number >> (9 - channel->chip->note_select)) & 1));
-    opl_slot_update_key_scale_attenuation(channel->operators[0]);
-    opl_slot_update_key_scale_attenuation(channel->operators[1]);
+    for (OplSlot *slot : channel->operators) {
+        opl_slot_update_key_scale_attenuation(slot);
+        opl_slot_update_envelope_rates(slot);
+    }
 }
 
 void opl_channel_setup_algorithm(OplChannel *channel)
@@ -99,6 +105,7 @@ void opl_write_operator(OplChip *chip, u8 group, u8 low, u8 value)
         slot->key_scale_rate = (value >> 4) & 1;
         slot->multiplier = value & 0x0F;
         opl_slot_update_phase_increment(slot);
+        opl_slot_update_envelope_rates(slot);
         break;
     case 0x40:
         slot->key_scale_level = (value >> 6) & 3;
@@ -108,12 +115,14 @@ void opl_write_operator(OplChip *chip, u8 group, u8 low, u8 value)
     case 0x60:
         slot->attack_rate = value >> 4;
         slot->decay_rate = value & 0x0F;
+        opl_slot_update_envelope_rates(slot);
         break;
     case 0x80:
         slot->sustain_level = value >> 4;
         if (slot->sustain_level == 15)
             slot->sustain_level = 31;
         slot->release_rate = value & 0x0F;
+        opl_slot_update_envelope_rates(slot);
         break;
     case 0xE0:
         // OPL2 mode knows four waveforms; values 4-7 select value AND 3.
