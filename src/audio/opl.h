@@ -44,6 +44,8 @@ struct OplSlot {
     i16 feedback_input;            // self-modulation for the current sample
     const i16 *modulation_source;  // own feedback_input, the modulator's output, or chip zero
     i16 previous_output;           // the sample before output
+    u8 feedback_shift;             // 9 - the channel's feedback
+    u16 feedback_mask;             // 0 without feedback, else 0xFFFF
     u16 envelope_level;            // 9-bit attenuation, 0 loudest, 511 silent
     u16 total_attenuation;         // envelope plus total level, key scaling and tremolo
     u8 envelope_state;             // OPL_ATTACK .. OPL_RELEASE

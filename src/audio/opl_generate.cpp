@@ -202,10 +202,8 @@ inline void opl_slot_phase(OplSlot *slot)
 __attribute__((always_inline)) static inline void opl_slot_step(OplSlot *slot)
 {
     const OplChip *chip = slot->chip;
-    u8 feedback = slot->channel->feedback;
-    slot->feedback_input = feedback
-        ? (i16)opl_shift_signed(slot->previous_output + slot->output, 9 - feedback)
-        : 0;
+    slot->feedback_input = (i16)(opl_shift_signed(slot->previous_output + slot->output,
+                                                  slot->feedback_shift) & slot->feedback_mask);
     slot->previous_output = slot->output;
     opl_slot_envelope(slot, chip);
     opl_slot_phase(slot);

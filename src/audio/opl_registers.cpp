@@ -16,6 +16,7 @@ void opl_reset(OplChip *chip, u32 sample_rate)
         slot->total_attenuation = 511;
         slot->envelope_state = OPL_RELEASE;
         slot->number = (u8)i;
+        slot->feedback_shift = 9;
         slot->wave_masks = OPL_WAVE_MASKS[0];
     }
     for (int n = 0; n < OPL_CHANNELS; n++) {
@@ -163,6 +164,10 @@ void opl_write_channel(OplChip *chip, u8 group, u8 n, u8 value)
         break;
     case 0xC0:
         channel->feedback = (value >> 1) & 7;
+        for (OplSlot *slot : channel->operators) {
+            slot->feedback_shift = (u8)(9 - channel->feedback);
+            slot->feedback_mask = channel->feedback ? 0xFFFF : 0;
+        }
         channel->connection = value & 1;
         opl_channel_update_algorithm(channel);
         // OPL2 mode: every channel sounds on both stereo outputs.
