@@ -218,16 +218,20 @@ void opl_slot_generate(OplSlot *slot)
 
 namespace {
 
-// Sum of the channels' outputs through one enable mask, each channel a 16-bit sum. Two-operator
-// wiring uses only the first two output references (the others point at zero), so only those
-// are added.
-inline i32 opl_mix(const OplChip *chip, u16 OplChannel::*enable)
+// A channel's output: the 16-bit sum of its output references. Two-operator wiring uses only
+// the first two (the others point at zero), so only those are added.
+inline i16 opl_channel_output(const OplChannel &channel)
+{
+    return (i16)(*channel.outputs[0] + *channel.outputs[1]);
+}
+
+// Sum of the outputs of channels first..last-1. In OPL2 mode every channel is admitted to
+// outputs A and B (enable_a and enable_b are always 0xFFFF), so no mask is applied.
+inline i32 opl_mix(const OplChip *chip, int first, int last)
 {
     i32 sum = 0;
-    for (const OplChannel &channel : chip->channels) {
-        i16 s = (i16)(*channel.outputs[0] + *channel.outputs[1]);
-        sum += (i16)(s & channel.*enable);
-    }
+    for (int n = first; n < last; n++)
+        sum += opl_channel_output(chip->channels[n]);
     return sum;
 }
 
@@ -290,13 +294,16 @@ void opl_generate_4ch(OplChip *chip, i16 out[4])
         opl_slot_step(&chip->operators[i]);
     // Outputs C and D exist for OPL3 mode; in OPL2 mode every enable_c and enable_d is 0,
     // so their mixes are 0 and are not summed.
-    chip->mix[0] = opl_mix(chip, &OplChannel::enable_a);
+    // The carriers of channels 6-8 come last, so only those three channels differ between
+    // the two mixes.
+    i32 first_six = opl_mix(chip, 0, 6);
+    chip->mix[0] = first_six + opl_mix(chip, 6, 9);
     for (int i = 15; i < 18; i++)
         opl_slot_step(&chip->operators[i]);
     // A carries channels 0-5 of this sample and the carriers of 6-8 from the previous one.
     out[0] = opl_clamp16(chip->mix[0]);
     out[2] = opl_clamp16(chip->mix[2]);
-    chip->mix[1] = opl_mix(chip, &OplChannel::enable_b);
+    chip->mix[1] = first_six + opl_mix(chip, 6, 9);
     opl_step_timers(chip);
     opl_step_envelope_clock(chip);
     opl_apply_due_writes(chip);
