@@ -205,6 +205,16 @@ __attribute__((always_inline)) static inline void opl_slot_step(OplSlot *slot)
     slot->feedback_input = (i16)(opl_shift_signed(slot->previous_output + slot->output,
                                                   slot->feedback_shift) & slot->feedback_mask);
     slot->previous_output = slot->output;
+    if (slot->envelope_level == 511 && slot->envelope_state == OPL_RELEASE && !slot->key) {
+        // Released and silent: the envelope stays at 511 and every magnitude is 0, so only the
+        // sign of the waveform remains. The phase runs on, as a key-on reads it.
+        slot->total_attenuation = (u16)(511 + slot->level_offset + *slot->tremolo_source);
+        slot->phase_reset = 0;
+        opl_slot_phase(slot);
+        u16 p = (u16)(slot->phase_index + *slot->modulation_source);
+        slot->output = (i16)-(i32)((p & slot->wave_masks.invert) != 0);
+        return;
+    }
     opl_slot_envelope(slot, chip);
     opl_slot_phase(slot);
     slot->output = opl_wave(slot->wave_masks, (u16)(slot->phase_index + *slot->modulation_source),
