@@ -65,6 +65,7 @@ struct OplSlot {
     u8 release_rate;
     u8 waveform;
     OplWaveMasks wave_masks;       // the waveform's phase masks
+    const u16 *wave_base;          // the waveform's row of OPL_WAVE_BASE
     u8 key;                        // bit 0: keyed on by register 0xB0
     u8 phase_reset;                // set by a key-on that restarts the envelope
     u32 phase;                     // phase accumulator
@@ -130,6 +131,10 @@ extern const u8 OPL_CHANNEL_OPERATOR[18];   // first operator of channel 0..17 (
 extern const i8 OPL_REGISTER_OPERATOR[32];  // operator of a register's low five bits, -1 none
 extern const u16 (&OPL_EXP)[256];           // round(1024 x 2^((255 - i) / 256))
 extern const u16 (&OPL_LOG_SINE)[256];      // round(-256 x log2(sin((i + 0.5) x pi / 512)))
+// Log-sine base of each waveform at phase 0..1023: OPL_LOG_SINE mirrored, OPL_SILENT where the
+// waveform is silent; built with OPL_LOG_SINE.
+extern const u16 (&OPL_WAVE_BASE)[4][1024];
+constexpr u16 OPL_SILENT = 4096;            // a base that yields 0 at every attenuation
 extern const u8 OPL_MULTIPLIER[16];         // twice the frequency multiple
 extern const u8 OPL_KSL[16];
 extern const u8 OPL_KSL_SHIFT[4];

@@ -23,37 +23,22 @@ inline i32 opl_exp_level(u32 v)
     return (OPL_EXP[v & 255] * 2) >> (v >> 8);
 }
 
-// Log-sine base of a phase for the sine family: the table covers a quarter wave, mirrored in
-// the second and fourth quarters.
-inline u32 opl_sine_base(u16 p)
-{
-    u32 mirror = ((p >> 8) & 1) * 255;
-    return OPL_LOG_SINE[(p ^ mirror) & 255];
-}
-
-// A silent part of a waveform uses this base, which always yields 0.
-const u32 OPL_SILENT = 4096;
-
 }  // namespace
 
-// The four waveforms differ only in the base they take from the phase and in their sign: a
-// phase bit that silences the wave (half sine: the second half; quarter sine: every second
-// quarter) and one that inverts it (sine: the second half). Masks instead of tests on the
-// waveform number keep the branch predictor out of the inner loop.
-const OplWaveMasks OPL_WAVE_MASKS[4] = { { 0, 0x200 }, { 0x200, 0 }, { 0, 0 }, { 0x100, 0 } };
-
-__attribute__((always_inline)) static inline i16 opl_wave(OplWaveMasks masks, u16 p, u16 a)
+// The four waveforms differ only in the base they take from the phase (OPL_WAVE_BASE, silent
+// parts included) and in their sign (the invert mask). A table and a mask instead of tests on
+// the waveform number keep the branch predictor out of the inner loop.
+__attribute__((always_inline)) static inline i16 opl_wave(const u16 *base, u16 invert_mask, u16 p,
+                                                          u16 a)
 {
-    // Every base is below OPL_SILENT, so or-ing it in silences without a branch.
-    u32 silent = (u32)-(i32)((p & masks.silent) != 0) & OPL_SILENT;
-    i32 m = opl_exp_level((opl_sine_base(p) | silent) + a * 8u);
-    i32 invert = -(i32)((p & masks.invert) != 0);
+    i32 m = opl_exp_level(base[p & 1023] + a * 8u);
+    i32 invert = -(i32)((p & invert_mask) != 0);
     return (i16)(m ^ invert);
 }
 
 static inline i16 opl_waveform(u8 waveform, u16 p, u16 a)
 {
-    return opl_wave(OPL_WAVE_MASKS[waveform & 3], p, a);
+    return opl_wave(OPL_WAVE_BASE[waveform & 3], OPL_WAVE_MASKS[waveform & 3].invert, p, a);
 }
 
 i16 opl_waveform_sine(u16 p, u16 a) { return opl_waveform(0, p, a); }
@@ -217,7 +202,8 @@ __attribute__((always_inline)) static inline void opl_slot_step(OplSlot *slot)
     }
     opl_slot_envelope(slot, chip);
     opl_slot_phase(slot);
-    slot->output = opl_wave(slot->wave_masks, (u16)(slot->phase_index + *slot->modulation_source),
+    slot->output = opl_wave(slot->wave_base, slot->wave_masks.invert,
+                            (u16)(slot->phase_index + *slot->modulation_source),
                             slot->total_attenuation);
 }
 

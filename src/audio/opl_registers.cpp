@@ -18,6 +18,7 @@ void opl_reset(OplChip *chip, u32 sample_rate)
         slot->number = (u8)i;
         slot->feedback_shift = 9;
         slot->wave_masks = OPL_WAVE_MASKS[0];
+        slot->wave_base = OPL_WAVE_BASE[0];
     }
     for (int n = 0; n < OPL_CHANNELS; n++) {
         OplChannel *channel = &chip->channels[n];
@@ -129,6 +130,7 @@ void opl_write_operator(OplChip *chip, u8 group, u8 low, u8 value)
         // OPL2 mode knows four waveforms; values 4-7 select value AND 3.
         slot->waveform = value & 3;
         slot->wave_masks = OPL_WAVE_MASKS[slot->waveform];
+        slot->wave_base = OPL_WAVE_BASE[slot->waveform];
         break;
     }
 }

@@ -23,9 +23,14 @@ const u8 OPL_ENVELOPE_STEP[4][4] = {
     { 0, 0, 0, 0 }, { 1, 0, 0, 0 }, { 1, 0, 1, 0 }, { 1, 1, 1, 0 },
 };
 
+// Sine: the second half inverted; half sine: the second half silent; quarter sine: every
+// second quarter silent.
+const OplWaveMasks OPL_WAVE_MASKS[4] = { { 0, 0x200 }, { 0x200, 0 }, { 0, 0 }, { 0x100, 0 } };
+
 struct OplRomTables {
     u16 exp[256];
     u16 log_sine[256];
+    u16 wave_base[4][1024];
 };
 
 namespace {
@@ -38,6 +43,16 @@ OplRomTables opl_build_rom_tables()
         t.exp[i] = (u16)std::lround(1024.0 * std::pow(2.0, (255 - i) / 256.0));
         t.log_sine[i] = (u16)std::lround(-256.0 * std::log2(std::sin((i + 0.5) * pi / 512.0)));
     }
+    // The quarter wave mirrored in the second and fourth quarters; OPL_SILENT where the
+    // waveform is silent.
+    for (int w = 0; w < 4; w++) {
+        for (int p = 0; p < 1024; p++) {
+            u32 mirror = ((p >> 8) & 1) * 255;
+            t.wave_base[w][p] = (p & OPL_WAVE_MASKS[w].silent)
+                ? (u16)OPL_SILENT
+                : t.log_sine[(p ^ mirror) & 255];
+        }
+    }
     return t;
 }
 
@@ -47,3 +62,4 @@ const OplRomTables opl_rom_tables = opl_build_rom_tables();
 
 const u16 (&OPL_EXP)[256] = opl_rom_tables.exp;
 const u16 (&OPL_LOG_SINE)[256] = opl_rom_tables.log_sine;
+const u16 (&OPL_WAVE_BASE)[4][1024] = opl_rom_tables.wave_base;
