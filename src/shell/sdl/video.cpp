@@ -17,6 +17,9 @@ struct VideoState {
     SDL_Texture *cursor_texture = nullptr;
     i32 target_width = 0;
     i32 target_height = 0;
+    // The window's own format where the renderer takes it (no conversion when the frame is
+    // copied to the window), else ARGB8888.
+    Uint32 texture_format = SDL_PIXELFORMAT_ARGB8888;
     // Client size before entering full screen, restored on leaving it.
     i32 windowed_width = 0;
     i32 windowed_height = 0;
@@ -27,6 +30,22 @@ VideoState video;
 u8 present_copy[64000];
 u8 screenshot_copy[64000];
 u32 cursor_texels[320 * 200];
+
+// The window's pixel format when the renderer offers it for textures and it is 32-bit without
+// alpha or ARGB (the layouts the palette conversion writes), else ARGB8888.
+Uint32 choose_texture_format()
+{
+    Uint32 window_format = SDL_GetWindowPixelFormat(video.window);
+    if (window_format != SDL_PIXELFORMAT_RGB888 && window_format != SDL_PIXELFORMAT_ARGB8888)
+        return SDL_PIXELFORMAT_ARGB8888;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(video.renderer, &info) != 0)
+        return SDL_PIXELFORMAT_ARGB8888;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == window_format)
+            return window_format;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
 
 // Accelerated with vsync first, honouring SDL_RENDER_DRIVER, else the first "direct3d11" driver,
 // else SDL's choice. Where no driver offers those flags (the dummy video driver), the software
@@ -71,7 +90,7 @@ void ensure_target(i32 sx, i32 sy)
     if (video.target_texture && video.target_width == w && video.target_height == h)
         return;
     destroy_texture(&video.target_texture);
-    video.target_texture = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888,
+    video.target_texture = SDL_CreateTexture(video.renderer, video.texture_format,
                                              SDL_TEXTUREACCESS_TARGET, w, h);
     if (!video.target_texture)
         return;
@@ -132,7 +151,8 @@ i32 host_video_init(const char *title, i32 scale)
     if (!video.renderer)
         return -1;
     SDL_RenderSetLogicalSize(video.renderer, HOST_LOGICAL_WIDTH, HOST_LOGICAL_HEIGHT);
-    video.screen_texture = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888,
+    video.texture_format = choose_texture_format();
+    video.screen_texture = SDL_CreateTexture(video.renderer, video.texture_format,
                                              SDL_TEXTUREACCESS_STREAMING, 320, 200);
     if (!video.screen_texture)
         return -1;
