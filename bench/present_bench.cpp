@@ -1,5 +1,6 @@
-// The present path: palette conversion of one 320x200 frame, conversion plus texture upload, and
-// a whole host_present_frame on the software renderer at 960x720 and 1920x1080.
+// The present path: palette conversion of one 320x200 frame, conversion plus texture upload, a
+// whole host_present_frame on the software renderer at 960x720 and 1920x1080, and a present of
+// an unchanged picture.
 #include "shell/host.h"
 #include "shell/host_video.h"
 
@@ -78,10 +79,30 @@ void BM_PresentFrame(benchmark::State &state)
     SDL_SetWindowSize(w, (int)state.range(0), (int)state.range(1));
     SDL_PumpEvents();
     host_present_frame();  // makes the target at this size
+    // One pixel changes every frame, so each present is drawn in full.
+    for (auto _ : state) {
+        host_screen[0] ^= 1;
+        host_present_frame();
+    }
+}
+BENCHMARK(BM_PresentFrame)->Args({960, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
+// A present of the picture already shown: the compare that finds it unchanged.
+void BM_PresentUnchanged(benchmark::State &state)
+{
+    if (!platform_started()) {
+        state.SkipWithError("no platform");
+        return;
+    }
+    fill_frame();
+    SDL_Window *w = SDL_GetWindowFromID(host_window_id());
+    SDL_SetWindowSize(w, 960, 720);
+    SDL_PumpEvents();
+    host_present_frame();
     for (auto _ : state)
         host_present_frame();
 }
-BENCHMARK(BM_PresentFrame)->Args({960, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentUnchanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

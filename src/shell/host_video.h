@@ -64,8 +64,13 @@ i32 host_cursor_target_rect(const HostCursorImage *cursor, i32 sx, i32 sy, i32 *
 i32 host_video_init(const char *title, i32 scale);
 // Destroys each texture, the renderer and the window that exist; safe to call twice.
 void host_video_shutdown();
-// Draws and shows one frame; called by host_present_now.
-void host_present_frame();
+// Draws and shows one frame; called by host_present_now. A frame that would show exactly the
+// last picture (frame, palette, pointer image and position, output size) is not drawn again
+// unless an expose, resize, full-screen switch or lost device came in between: 1 when it drew
+// and showed the frame, 0 when it did not.
+i32 host_present_frame();
+// 1 when a present waits for the display's vertical blank.
+i32 host_present_waits_for_vblank();
 // Switches between the window and desktop full screen; leaving restores the windowed size.
 void host_toggle_fullscreen();
 // 1 while the window is in desktop full screen.

@@ -1,5 +1,7 @@
 // The window, the renderer and the frame presenter: palette conversion, integer pre-scale into a
 // render target with linear scaling, the pointer at sub-pixel position, full screen, screenshots.
+// A present whose picture equals the last one shown is skipped: an idle screen costs next to
+// nothing.
 #include "shell/host_log.h"
 #include "shell/host_platform.h"
 #include "shell/host_video.h"
@@ -20,6 +22,9 @@ struct VideoState {
     // The window's own format where the renderer takes it (no conversion when the frame is
     // copied to the window), else ARGB8888.
     Uint32 texture_format = SDL_PIXELFORMAT_ARGB8888;
+    i32 vsync = 0;
+    // Set by expose, resize, full-screen switches and a lost device: the next present is real.
+    i32 force_present = 1;
     // Client size before entering full screen, restored on leaving it.
     i32 windowed_width = 0;
     i32 windowed_height = 0;
@@ -30,6 +35,87 @@ VideoState video;
 u8 present_copy[64000];
 u8 screenshot_copy[64000];
 u32 cursor_texels[320 * 200];
+
+// What the last real present showed: frame, palette, pointer and output size.
+struct ShownPicture {
+    u8 screen[64000] = {};
+    u32 palette[256] = {};
+    u8 cursor[200 * 320] = {};  // the pointer's pixels inside the frame, rows 320 apart
+    HostCursorImage cursor_image = {};
+    i32 output_width = 0;
+    i32 output_height = 0;
+};
+ShownPicture shown;
+
+// The pointer's pixels that can land in the frame: at most 320 x 200 of them.
+void cursor_extent(const HostCursorImage *c, i32 *cols, i32 *rows)
+{
+    *cols = c->pixels ? (c->width < 320 ? c->width : 320) : 0;
+    *rows = c->pixels ? (c->height < 200 ? c->height : 200) : 0;
+    if (*cols < 0 || *rows < 0)
+        *cols = *rows = 0;
+}
+
+bool cursor_unchanged(const HostCursorImage *c)
+{
+    const HostCursorImage *s = &shown.cursor_image;
+    if ((c->pixels != nullptr) != (s->pixels != nullptr) || c->width != s->width ||
+        c->height != s->height || c->x256 != s->x256 || c->y256 != s->y256)
+        return false;
+    i32 cols, rows;
+    cursor_extent(c, &cols, &rows);
+    for (i32 y = 0; y < rows; ++y)
+        if (std::memcmp(shown.cursor + y * 320, c->pixels + y * c->stride, (size_t)cols) != 0)
+            return false;
+    return true;
+}
+
+// True when this present would show exactly the last picture; otherwise records it as shown.
+// Comparing the 64,000 bytes costs a few microseconds, far below a present.
+bool picture_unchanged(i32 w, i32 h)
+{
+    const HostCursorImage *c = host_cursor_image();
+    bool same = !video.force_present && w == shown.output_width && h == shown.output_height &&
+                std::memcmp(shown.screen, host_screen, sizeof shown.screen) == 0 &&
+                std::memcmp(shown.palette, host_palette, sizeof shown.palette) == 0 &&
+                cursor_unchanged(c);
+    if (same)
+        return true;
+    video.force_present = 0;
+    std::memcpy(shown.screen, host_screen, sizeof shown.screen);
+    std::memcpy(shown.palette, host_palette, sizeof shown.palette);
+    shown.cursor_image = *c;
+    i32 cols, rows;
+    cursor_extent(c, &cols, &rows);
+    for (i32 y = 0; y < rows; ++y)
+        std::memcpy(shown.cursor + y * 320, c->pixels + y * c->stride, (size_t)cols);
+    shown.output_width = w;
+    shown.output_height = h;
+    return false;
+}
+
+// Window and renderer events after which the window's contents must be drawn again.
+int force_present_on_event(void *, SDL_Event *e)
+{
+    if (e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET)
+        video.force_present = 1;
+    if (e->type == SDL_WINDOWEVENT) {
+        switch (e->window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            video.force_present = 1;
+            break;
+        default:
+            break;
+        }
+    }
+    return 1;
+}
 
 // The window's pixel format when the renderer offers it for textures and it is 32-bit without
 // alpha or ARGB (the layouts the palette conversion writes), else ARGB8888.
@@ -151,7 +237,14 @@ i32 host_video_init(const char *title, i32 scale)
     if (!video.renderer)
         return -1;
     SDL_RenderSetLogicalSize(video.renderer, HOST_LOGICAL_WIDTH, HOST_LOGICAL_HEIGHT);
+    // The software renderer accepts the vsync flag but never waits.
+    SDL_RendererInfo info;
+    video.vsync = SDL_GetRendererInfo(video.renderer, &info) == 0 &&
+                  (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                  std::strcmp(info.name, "software") != 0 ? 1 : 0;
     video.texture_format = choose_texture_format();
+    video.force_present = 1;
+    SDL_AddEventWatch(force_present_on_event, nullptr);
     video.screen_texture = SDL_CreateTexture(video.renderer, video.texture_format,
                                              SDL_TEXTUREACCESS_STREAMING, 320, 200);
     if (!video.screen_texture)
@@ -166,6 +259,7 @@ i32 host_video_init(const char *title, i32 scale)
 
 void host_video_shutdown()
 {
+    SDL_DelEventWatch(force_present_on_event, nullptr);
     destroy_texture(&video.target_texture);
     destroy_texture(&video.cursor_texture);
     destroy_texture(&video.screen_texture);
@@ -181,10 +275,15 @@ void host_video_shutdown()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void host_present_frame()
+i32 host_present_frame()
 {
     if (!video.renderer)
-        return;
+        return 0;
+    i32 w, h;
+    output_size(&w, &h);
+    // An output screenshot reads the renderer, so that present is always real.
+    if (picture_unchanged(w, h) && !video.screenshot_path[0])
+        return 0;
     std::memcpy(present_copy, host_screen, sizeof present_copy);
     if (!video.target_texture)
         host_draw_cursor_software(present_copy, host_cursor_image());
@@ -197,8 +296,7 @@ void host_present_frame()
         SDL_UnlockTexture(video.screen_texture);
     }
 
-    i32 w, h, sx, sy;
-    output_size(&w, &h);
+    i32 sx, sy;
     host_prescale_factors(w, h, &sx, &sy);
     ensure_target(sx, sy);
 
@@ -216,12 +314,16 @@ void host_present_frame()
     if (video.screenshot_path[0])
         write_output_screenshot(w, h);
     SDL_RenderPresent(video.renderer);
+    return 1;
 }
+
+i32 host_present_waits_for_vblank() { return video.vsync; }
 
 void host_toggle_fullscreen()
 {
     if (!video.window)
         return;
+    video.force_present = 1;
     if (!host_is_fullscreen()) {
         SDL_GetWindowSize(video.window, &video.windowed_width, &video.windowed_height);
         SDL_SetWindowFullscreen(video.window, SDL_WINDOW_FULLSCREEN_DESKTOP);

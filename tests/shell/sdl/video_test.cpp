@@ -155,3 +155,64 @@ TEST_F(Video, full_screen_twice_gives_back_the_same_client_area)
     EXPECT_EQ(h1, h0);
     host_present_now();
 }
+
+// Each change that alters what the window shows, or may have lost it, makes the next present
+// real; a present of the picture already shown is not drawn.
+TEST_F(Video, an_unchanged_picture_is_not_drawn_again_until_something_changes)
+{
+    static u8 arrow[8 * 8];
+    std::memset(arrow, 2, sizeof arrow);
+    SDL_Window *w = SDL_GetWindowFromID(host_window_id());
+    struct Case {
+        const char *what;
+        void (*change)(SDL_Window *w);
+    };
+    const Case cases[] = {
+        {"a frame byte", [](SDL_Window *) { host_screen[199 * 320 + 319] ^= 1; }},
+        {"a palette colour", [](SDL_Window *) {
+             u8 rgb[768] = {};
+             rgb[3 * 1 + 2] = 201;
+             rgb[3 * 2 + 0] = 250;
+             host_set_palette(rgb);
+         }},
+        {"the pointer's position", [](SDL_Window *) { host_set_cursor(arrow, 8, 8, 8, 40 * 256 + 1, 30 * 256); }},
+        {"the pointer's pixels in place", [](SDL_Window *) { arrow[9] = 0; }},
+        {"the pointer hidden", [](SDL_Window *) { host_set_cursor(nullptr, 0, 0, 0, 0, 0); }},
+        {"the pointer shown", [](SDL_Window *) { host_set_cursor(arrow, 8, 8, 8, 40 * 256, 30 * 256); }},
+        {"an expose", [](SDL_Window *win) {
+             SDL_Event e = {};
+             e.type = SDL_WINDOWEVENT;
+             e.window.event = SDL_WINDOWEVENT_EXPOSED;
+             e.window.windowID = SDL_GetWindowID(win);
+             SDL_PushEvent(&e);
+         }},
+        {"lost render targets", [](SDL_Window *) {
+             SDL_Event e = {};
+             e.type = SDL_RENDER_TARGETS_RESET;
+             SDL_PushEvent(&e);
+         }},
+        {"a resize", [](SDL_Window *win) { SDL_SetWindowSize(win, 800, 600); }},
+        {"the size restored", [](SDL_Window *win) { SDL_SetWindowSize(win, 960, 720); }},
+        {"two full-screen switches", [](SDL_Window *) {
+             host_toggle_fullscreen();
+             host_toggle_fullscreen();
+         }},
+    };
+    host_set_cursor(arrow, 8, 8, 8, 40 * 256, 30 * 256);
+    host_present_frame();
+    for (const Case &c : cases) {
+        SDL_PumpEvents();
+        EXPECT_EQ(host_present_frame(), 0) << "before " << c.what;
+        c.change(w);
+        SDL_PumpEvents();
+        EXPECT_EQ(host_present_frame(), 1) << c.what;
+        EXPECT_EQ(host_present_frame(), 0) << "after " << c.what;
+    }
+    // An output screenshot reads what the renderer drew, so it is drawn even when unchanged.
+    fs::path shot = dir / "unchanged.bmp";
+    host_request_screenshot(shot.c_str());
+    EXPECT_EQ(host_present_frame(), 1);
+    EXPECT_TRUE(fs::exists(shot));
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
