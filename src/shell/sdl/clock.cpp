@@ -9,8 +9,13 @@
 
 #include <SDL.h>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 namespace {
 
@@ -21,8 +26,39 @@ struct PacingState {
     u32 frame_counter = 0;
     i32 present_suppressed = 0;
     i32 framelog = -1;  // -1 until QUENBO_FRAMELOG is looked at
+    i32 slack_set = 0;
 };
 PacingState pacing;
+
+// A sleep ends late by the timer slack and the scheduler's wake-up (a tenth of a millisecond on
+// a quiet machine); the last stretch before a wait's end is spun instead.
+constexpr u64 SPIN_US = 100;
+
+void sleep_until(u64 target_us, bool spin)
+{
+#ifdef __linux__
+    // The default timer slack lets every sleep end up to 50 us late.
+    if (!pacing.slack_set) {
+        pacing.slack_set = 1;
+        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    }
+#endif
+    u64 margin = spin ? SPIN_US : 0;
+    u64 now = host_time_us();
+    if (target_us > now + margin)
+        std::this_thread::sleep_for(std::chrono::microseconds(target_us - now - margin));
+    while (spin && host_time_us() < target_us) {
+    }
+}
+
+// Presents keep to the display period: one that waits for the vertical blank does so itself,
+// so polls may come half a period after it; any other is due a whole period after the last.
+u64 next_present_due_us()
+{
+    u64 interval = host_present_waits_for_vblank() ? pacing.present_period_us / 2
+                                                   : pacing.present_period_us;
+    return pacing.last_present_us + interval;
+}
 
 }  // namespace
 
@@ -55,7 +91,10 @@ void host_present_now()
         host_set_cursor(pixels, width, height, stride, x256, y256);
     }
     u64 t0 = host_time_us();
-    host_present_frame();
+    // An unchanged picture is not drawn again. Where presents wait for the vertical blank, the
+    // skipped one waits as long, so the frame count and every wait run as if it had been shown.
+    if (!host_present_frame() && host_present_waits_for_vblank())
+        sleep_until(pacing.last_present_us + pacing.present_period_us, false);
     // No compositor flush on this platform: the renderer waits for the vertical blank.
     pacing.last_present_us = host_time_us();
     pacing.frame_counter += 1;
@@ -78,7 +117,7 @@ void host_poll()
         pacing.last_refresh_check_us = now;
         pacing.present_period_us = host_refresh_period_us(host_display_refresh_rate());
     }
-    if (now - pacing.last_present_us >= pacing.present_period_us / 2)
+    if (now >= next_present_due_us())
         host_present_now();
 }
 
@@ -89,7 +128,7 @@ void host_wait_frame()
     u32 seen = pacing.frame_counter;
     host_poll();
     while (pacing.frame_counter == seen) {
-        host_delay_ms(1);
+        sleep_until(next_present_due_us(), false);
         host_poll();
     }
 }
@@ -102,7 +141,11 @@ void host_wait_retrace()
         u64 t = host_time_us();
         if (t >= target)
             return;
-        if (target - t > 2000)
-            host_delay_ms(1);
+        // Wake for a present falling due before the target, else sleep to the target itself.
+        u64 due = next_present_due_us();
+        if (!pacing.present_suppressed && due < target)
+            sleep_until(due > t ? due : t, false);
+        else
+            sleep_until(target, true);
     }
 }

@@ -38,6 +38,29 @@ TEST_F(Clock, polls_present_at_most_every_half_period)
         EXPECT_GE(presents[i] - presents[i - 1], half) << i;
 }
 
+TEST_F(Clock, without_a_vblank_wait_presents_keep_a_whole_period_apart)
+{
+    ASSERT_EQ(host_present_waits_for_vblank(), 0);  // the software renderer
+    host_poll();
+    u64 period = 1000000u / (u64)host_display_refresh_rate();
+    host_wait_frame();
+    for (i32 i = 0; i < 4; ++i) {
+        u64 last = host_next_present_us();
+        host_wait_frame();
+        EXPECT_GE(host_next_present_us() - last, period - 1) << i;
+    }
+}
+
+TEST_F(Clock, an_unchanged_picture_still_counts_frames_and_ends_frame_waits)
+{
+    host_wait_frame();
+    u32 frames = host_frame_count();
+    for (i32 i = 1; i <= 3; ++i) {
+        host_wait_frame();  // nothing changed: each of these presents is skipped
+        EXPECT_EQ(host_frame_count(), frames + (u32)i);
+    }
+}
+
 TEST_F(Clock, suppressed_polls_never_present_and_the_frame_wait_returns_after_one)
 {
     host_set_present_suppressed(1);
