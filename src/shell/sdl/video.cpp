@@ -136,11 +136,18 @@ Uint32 choose_texture_format()
 // Accelerated with vsync first, honouring SDL_RENDER_DRIVER, else the first "direct3d11" driver,
 // else SDL's choice. Where no driver offers those flags (the dummy video driver), the software
 // renderer is taken instead of failing.
+//
+// The software renderer draws into the window surface, which SDL would show through a hidden
+// OpenGL texture where it can (under X on a software GL that costs more than the frame itself):
+// with the software renderer the surface goes to the window directly, unless the environment
+// asks otherwise.
 SDL_Renderer *create_renderer(SDL_Window *window)
 {
     const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer *r = nullptr;
     const char *hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (hint && std::strcmp(hint, "software") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!hint || !*hint) {
         for (int i = 0, n = SDL_GetNumRenderDrivers(); i < n && !r; ++i) {
             SDL_RendererInfo info;
@@ -150,8 +157,10 @@ SDL_Renderer *create_renderer(SDL_Window *window)
     }
     if (!r)
         r = SDL_CreateRenderer(window, -1, flags);
-    if (!r)
+    if (!r) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     return r;
 }
 

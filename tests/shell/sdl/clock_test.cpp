@@ -40,7 +40,8 @@ TEST_F(Clock, polls_present_at_most_every_half_period)
 
 TEST_F(Clock, without_a_vblank_wait_presents_keep_a_whole_period_apart)
 {
-    ASSERT_EQ(host_present_waits_for_vblank(), 0);  // the software renderer
+    if (host_present_waits_for_vblank())
+        GTEST_SKIP() << "this renderer waits for the vertical blank itself";
     host_poll();
     u64 period = 1000000u / (u64)host_display_refresh_rate();
     host_wait_frame();
