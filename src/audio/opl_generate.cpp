@@ -15,12 +15,12 @@ inline i16 opl_clamp16(i32 v)
     return (i16)(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
 }
 
-// Level v (base plus attenuation x 8, limited to 8191) to a magnitude.
+// Level v (base plus attenuation x 8) to a magnitude. An operator's attenuation stays below
+// 1,024 (envelope 511, total level 252, key scaling 224, tremolo 26), so v >> 8 stays below 64:
+// the shift needs no clamp, and every shift past 12 gives 0 as the clamp to 8191 did.
 inline i32 opl_exp_level(u32 v)
 {
-    if (v > 8191)
-        v = 8191;
-    return (OPL_EXP[v & 255] * 2) >> (v >> 8);
+    return (i32)(((u64)OPL_EXP[v & 255] * 2) >> (v >> 8));
 }
 
 }  // namespace
@@ -36,8 +36,12 @@ __attribute__((always_inline)) static inline i16 opl_wave(const u16 *base, u16 i
     return (i16)(m ^ invert);
 }
 
+// Any attenuation from 512 up silences every waveform; the public entry points limit it so the
+// shift above stays in range.
 static inline i16 opl_waveform(u8 waveform, u16 p, u16 a)
 {
+    if (a > 1023)
+        a = 1023;
     return opl_wave(OPL_WAVE_BASE[waveform & 3], OPL_WAVE_MASKS[waveform & 3].invert, p, a);
 }
 
