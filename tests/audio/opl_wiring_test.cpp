@@ -179,3 +179,59 @@ TEST(OplRegisters, unmapped_and_second_bank_registers_change_nothing)
     EXPECT_EQ(r[1].left, r[0].left);
     EXPECT_EQ(r[1].right, r[0].right);
 }
+
+// The chip keeps values derived from its registers (phase increments, levels, envelope rates,
+// feedback, waveform) between writes. A register changed under sounding notes must take full
+// effect at once: writing every register again with the value it holds then changes nothing.
+TEST(OplRegisters, a_change_under_a_sounding_note_needs_no_second_write)
+{
+    // Three voices: vibrato and tremolo with feedback and key scaling; additive with multiples
+    // 0 and 15 and a slow decay; sustained with key scale level 3.
+    const u8 setup[][2] = {
+        { 0x20, 0xF3 }, { 0x40, 0x92 }, { 0x60, 0xA4 }, { 0x80, 0x35 }, { 0xE0, 0x01 },
+        { 0x23, 0xD1 }, { 0x43, 0x40 }, { 0x63, 0xF6 }, { 0x83, 0x14 }, { 0xC0, 0x0A },
+        { 0x21, 0x10 }, { 0x41, 0x20 }, { 0x61, 0xC8 }, { 0x81, 0x57 }, { 0xE1, 0x03 },
+        { 0x24, 0x2F }, { 0x44, 0xC4 }, { 0x64, 0xF4 }, { 0x84, 0xF2 }, { 0xE4, 0x02 },
+        { 0xC1, 0x01 },
+        { 0x22, 0x27 }, { 0x42, 0xD8 }, { 0x62, 0xFF }, { 0x82, 0x0F }, { 0xE2, 0x02 },
+        { 0x25, 0x61 }, { 0x45, 0x80 }, { 0x65, 0xF1 }, { 0x85, 0xF8 }, { 0xC2, 0x06 },
+        { 0xA0, 0xC5 }, { 0xB0, 0x36 }, { 0xA1, 0x58 }, { 0xB1, 0x2D }, { 0xA2, 0xFF }, { 0xB2, 0x3F },
+    };
+    struct Change {
+        const char *what;
+        u8 reg, value;
+    };
+    const Change changes[] = {
+        { "multiple", 0x20, 0xFE }, { "vibrato off", 0x23, 0x91 }, { "vibrato on", 0x21, 0x50 },
+        { "total level", 0x43, 0x10 }, { "key scale level", 0x45, 0x40 },
+        { "decay rate", 0x64, 0xFC }, { "key scale rate", 0x24, 0x3F },
+        { "release rate", 0x83, 0x1F }, { "sustain and release", 0x85, 0x2A },
+        { "waveform", 0xE0, 0x02 }, { "feedback", 0xC0, 0x0E }, { "connection", 0xC1, 0x00 },
+        { "F-number", 0xA0, 0x20 }, { "block", 0xB1, 0x21 }, { "depth", 0xBD, 0xC0 },
+        { "key-off", 0xB2, 0x1F },
+    };
+    // Not in the table: note select (0x08) reaches a channel's key scaling only with its next
+    // F-number or block write.
+    for (const Change &change : changes) {
+        OplRender renders[2];
+        for (int again = 0; again < 2; again++) {
+            std::unique_ptr<OplChip> chip = opl_new_chip();
+            u8 held[256] = {};
+            auto write = [&](u8 reg, u8 value) {
+                opl_write_register(chip.get(), reg, value);
+                held[reg] = value;
+            };
+            for (const auto &w : setup)
+                write(w[0], w[1]);
+            opl_render(chip.get(), 3000);
+            write(change.reg, change.value);
+            if (again)
+                for (const auto &w : setup)
+                    opl_write_register(chip.get(), w[0], held[w[0]]);
+            renders[again] = opl_render(chip.get(), 12000);
+        }
+        EXPECT_GT(opl_peak(renders[0].left), 500) << change.what;
+        EXPECT_EQ(renders[0].left, renders[1].left) << change.what;
+        EXPECT_EQ(renders[0].right, renders[1].right) << change.what;
+    }
+}
