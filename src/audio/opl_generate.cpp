@@ -36,23 +36,29 @@ __attribute__((always_inline)) static inline i16 opl_wave(const u16 *base, u16 i
     return (i16)(m ^ invert);
 }
 
+namespace {
+
 // Any attenuation from 512 up silences every waveform; the public entry points limit it so the
 // shift above stays in range.
-static inline i16 opl_waveform(u8 waveform, u16 p, u16 a)
+inline i16 opl_waveform(u8 waveform, u16 p, u16 a)
 {
     if (a > 1023)
         a = 1023;
     return opl_wave(OPL_WAVE_BASE[waveform & 3], OPL_WAVE_MASKS[waveform & 3].invert, p, a);
 }
 
+}  // namespace
+
 i16 opl_waveform_sine(u16 p, u16 a) { return opl_waveform(0, p, a); }
 i16 opl_waveform_half_sine(u16 p, u16 a) { return opl_waveform(1, p, a); }
 i16 opl_waveform_absolute_sine(u16 p, u16 a) { return opl_waveform(2, p, a); }
 i16 opl_waveform_quarter_sine(u16 p, u16 a) { return opl_waveform(3, p, a); }
 
+namespace {
+
 // The effective rate of a rate register value with the channel's key scaling, kept per state
 // so the envelope does not recompute it every sample.
-static OplEnvelopeRate opl_effective_rate(const OplSlot *slot, u8 rate)
+OplEnvelopeRate opl_effective_rate(const OplSlot *slot, u8 rate)
 {
     u8 ksv = slot->channel->key_scale_value;
     u8 r = (u8)(rate * 4 + (slot->key_scale_rate ? ksv : ksv >> 2));
@@ -61,6 +67,8 @@ static OplEnvelopeRate opl_effective_rate(const OplSlot *slot, u8 rate)
         h = 15;
     return OplEnvelopeRate{ h, (u8)(r & 3), (u8)(rate == 0) };
 }
+
+}  // namespace
 
 void opl_slot_update_envelope_rates(OplSlot *slot)
 {
