@@ -36,7 +36,8 @@ i32 host_get_key();
 // Pumps the events, then discards every waiting key.
 void host_flush_keys();
 // Polls and runs the due scripted mouse entries; relative motion of the scripts (whole parts) and
-// the real buttons ORed with the scripted click.
+// the real buttons ORed with the scripted click. A press is reported at least once even when its
+// release came in the same pump.
 void host_read_mouse(i16 *dx, i16 *dy, u16 *buttons);
 // 1 with *x, *y set when a new pointer position waits for the game and no scripted mouse is
 // active; 0 otherwise. In full screen the first call anchors at the game's current position.

@@ -7,6 +7,10 @@
 i32 host_video_init(const char *title, i32 scale);
 // Destroys textures, renderer and window; safe when already done.
 void host_video_shutdown();
+// Under X, a lost display connection logs a line and exits with status 1 (set after the video).
+void host_watch_display();
+// 1 once the display connection is gone: nothing may call into the video any more.
+i32 host_display_lost();
 // Switches between the window and desktop full screen.
 void host_toggle_fullscreen();
 // Relative mouse mode follows full screen and menu visibility.

@@ -1,5 +1,5 @@
 // The event pump and the game's input calls: keys into the ring, the pointer in screen pixels
-// (absolute in a window, relative in full screen), two button bits, full screen on Alt+Enter and
+// (absolute in a window, relative in full screen), two button bits latched until read, full screen on Alt+Enter and
 // F11, and exit on a quit event (SIGINT and SIGTERM arrive as one).
 #include "shell/host_clock.h"
 #include "shell/host_events.h"
@@ -17,6 +17,8 @@ namespace {
 
 struct PointerState {
     u16 buttons = 0;
+    // Presses not yet read by the game: a tap whose release falls into the same pump still counts.
+    u16 latched = 0;
     float x = 0, y = 0;
     i32 new_x = 0, new_y = 0;
     i32 has_new = 0;
@@ -103,6 +105,7 @@ void host_pump_events()
             break;
         case SDL_MOUSEBUTTONDOWN:
             ptr.buttons |= button_bit(e.button.button);
+            ptr.latched |= button_bit(e.button.button);
             break;
         case SDL_MOUSEBUTTONUP:
             ptr.buttons &= (u16)~button_bit(e.button.button);
@@ -131,7 +134,8 @@ void host_read_mouse(i16 *dx, i16 *dy, u16 *buttons)
     host_poll();
     u16 scripted = host_script_mouse_step();
     host_script_take_motion(dx, dy);
-    *buttons = ptr.buttons | scripted;
+    *buttons = ptr.buttons | ptr.latched | scripted;
+    ptr.latched = 0;
 }
 
 i32 host_get_mouse_position(i16 current_x, i16 current_y, i16 *x, i16 *y)

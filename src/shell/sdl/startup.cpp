@@ -16,6 +16,7 @@ i32 host_init(i32 windowed)
         return -1;
     if (host_video_init("Quenbo Vorlanth", 3) != 0)
         return -1;
+    host_watch_display();
     // A windowed start never reads the setting, so the file keeps it unchanged.
     if (!windowed && host_settings_read("fullscreen", 0) == 1)
         host_toggle_fullscreen();
@@ -27,6 +28,9 @@ i32 host_init(i32 windowed)
 
 void host_exit_handler()
 {
+    // After a lost display even SDL's own tear-down would wait on the dead connection.
+    if (host_display_lost())
+        return;
     host_video_shutdown();
     SDL_Quit();
 }

@@ -148,6 +148,25 @@ TEST_F(Events, left_and_right_buttons_have_bits_middle_has_none)
     EXPECT_EQ(b, 0);
 }
 
+TEST_F(Events, a_tap_within_one_pump_is_read_once_as_a_press)
+{
+    struct Case {
+        Uint8 button;
+        u16 bit;
+    } cases[] = {{SDL_BUTTON_LEFT, 1}, {SDL_BUTTON_RIGHT, 2}};
+    for (const Case &c : cases) {
+        i16 dx, dy;
+        u16 b;
+        push_button(SDL_MOUSEBUTTONDOWN, c.button);
+        push_button(SDL_MOUSEBUTTONUP, c.button);
+        host_pump_events();  // a pump of the clock before the game looks
+        host_read_mouse(&dx, &dy, &b);
+        EXPECT_EQ(b, c.bit) << (int)c.button;
+        host_read_mouse(&dx, &dy, &b);
+        EXPECT_EQ(b, 0) << "released after one read, button " << (int)c.button;
+    }
+}
+
 TEST_F(Events, full_screen_motion_before_anchoring_continues_from_the_game_pointer)
 {
     host_toggle_fullscreen();
