@@ -171,11 +171,14 @@ void building_draw_tenants()
 {
     u32 view = building_room_view();
     if (game_var(GAME_VAR_START_SEQUENCE)) {
-        building_clip(0, 120, 320);
+        // The crowd stands on the street and goes down with it when the view rides up (drawn
+        // at fixed rows it stood in front of the skyline), cut to the building view's rows.
+        i16 street = scroll();
+        building_clip(4, 113, 320);
         u32 crowd = building_entry(BUILDING_SHEET_CROWD, 2);
         for (i16 x = 8; x <= 288; x = (i16)(x + 20))
-            gfx_blit_entry(crowd, view, x, 105);
-        gfx_blit_entry(building_entry(BUILDING_SHEET_CROWD, 1), view, 262, 92);
+            gfx_blit_entry(crowd, view, x, (i16)(105 + street));
+        gfx_blit_entry(building_entry(BUILDING_SHEET_CROWD, 1), view, 262, (i16)(92 + street));
     }
     if (game_var(GAME_VAR_EVENT_MARKER) < 1000)
         return;

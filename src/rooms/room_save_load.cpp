@@ -103,13 +103,15 @@ void save_into(int slot)
     room_back();
 }
 
-// Sub-state 1, "yes": a new name file of ten empty names.
+// Sub-state 1, "yes": a new name file of ten empty names, listed.
 void create_name_file()
 {
     ui_pointer_shape(POINTER_BUSY);
     room_write_save_names();
     ui_pointer_shape(0);
     dlg_save_missing_query(1);
+    // The empty fields show, so that the box's choice leads to something to click.
+    dlg_save_slot_list();
     if (from_title()) {
         set_substate(4);
     } else {

@@ -4,6 +4,8 @@
 #include "runtime/mem.h"
 #include "runtime/seg.h"
 
+#include <cstring>
+
 u32 gfx_new_bitmap(i16 width, i16 rows)
 {
     if (width < 0 || rows < 0)
@@ -18,6 +20,8 @@ u32 gfx_new_bitmap(i16 width, i16 rows)
     BitmapBlock *b = mem_at<BitmapBlock>(block);
     if (!b)
         return 0;
+    // Cleared to colour 0: a user that draws only part of it copies the rest on as transparent.
+    std::memset(b, 0, size);
     b->width8 = (i16)width8;
     b->rows = rows;
     b->pixels = block + 8;

@@ -207,7 +207,11 @@ i16 ui_edit_line(i16 x, i16 y, i16 cells, char *buffer, u16 capacity)
 {
     ui_pointer_hide();
     u32 save = gfx_new_bitmap((i16)(8 * cells + 16), 8);
+    // The save-under is a plain copy: a box's clip window left set would cut it to nothing.
+    ClipWindow clip = *gfx_clip();
+    gfx_clip()->enabled = 0;
     gfx_grab_view(save, x, y);
+    *gfx_clip() = clip;
     i16 result = 0;
     for (;;) {
         i16 key = input_read_key();

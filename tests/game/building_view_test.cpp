@@ -259,15 +259,38 @@ TEST_F(BuildingView, walkers_turn_before_they_move_and_the_frames_follow_the_tab
 TEST_F(BuildingView, the_start_crowd_and_the_event_marker)
 {
     seg_set_i16(BUILDING_VIEW_SCROLL, 90);
-    game_var_set(GAME_VAR_START_SEQUENCE, 1);
     game_var_set(GAME_VAR_EVENT_MARKER, 1000);
     game_var_set(GAME_VAR_MARKER_OBJECT, 1);
     game_var_set(GAME_VAR_MARKER_FLOOR, 5);
     building_draw_tenants();
-    EXPECT_EQ(view_at(8, 105), pixel_of(CROWD, 2, 0, 0));
-    EXPECT_EQ(view_at(248, 105), pixel_of(CROWD, 2, 0, 0));
-    EXPECT_EQ(view_at(264, 92), pixel_of(CROWD, 1, 0, 2));
     EXPECT_EQ(view_at(116 - 5 + 3, 90 - 150 + 113), pixel_of(MARKS, 18, 0, 0));
+}
+
+TEST_F(BuildingView, the_start_crowd_stands_on_the_street_and_goes_down_with_it)
+{
+    // Scrolled up by a floor or more the street is below the view, and so is the crowd: the
+    // view's bottom rows keep what they showed.
+    struct Case {
+        i16 scroll;
+        bool shown;
+    } cases[] = {{0, true}, {3, true}, {30, false}, {90, false}};
+    for (const Case &c : cases) {
+        GfxImage v = room_view_image();
+        std::memset(v.pixels, 0, (size_t)v.stride * v.rows);
+        seg_set_i16(BUILDING_VIEW_SCROLL, c.scroll);
+        game_var_set(GAME_VAR_START_SEQUENCE, 1);
+        building_draw_tenants();
+        if (c.shown) {
+            EXPECT_EQ(view_at(8, 105 + c.scroll), pixel_of(CROWD, 2, 0, 0)) << c.scroll;
+            EXPECT_EQ(view_at(248, 105 + c.scroll), pixel_of(CROWD, 2, 0, 0)) << c.scroll;
+            EXPECT_EQ(view_at(264, 92 + c.scroll), pixel_of(CROWD, 1, 0, 2)) << c.scroll;
+        }
+        int drawn = 0;
+        for (int y = 0; y < v.rows; ++y)
+            for (int x = 0; x < v.stride; ++x)
+                drawn += v.pixels[y * v.stride + x] != 0 && (!c.shown || y > 112);
+        EXPECT_EQ(drawn, 0) << "crowd pixels off the street at scroll " << c.scroll;
+    }
 }
 
 }  // namespace

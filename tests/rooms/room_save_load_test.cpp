@@ -9,6 +9,10 @@
 #include "rooms/room_dispatch.h"
 #include "rooms/room_office.h"
 #include "rooms/room_save_load.h"
+#include "runtime/gfx_bitmap.h"
+#include "runtime/gfx_blit.h"
+#include "runtime/gfx_draw.h"
+#include "runtime/gfx_sheet.h"
 #include "runtime/input_pointer.h"
 #include "shell/host_settings.h"
 #include "sim/save_game.h"
@@ -122,6 +126,28 @@ TEST_F(SaveLoadRoom, yes_creates_a_name_file_of_empty_names)
     room_save_load_click();
     EXPECT_TRUE(slurp(file(209)) == names_file({}));
     EXPECT_EQ(seg_u16(ROOM_SUBSTATE), 4);  // from the title only loading is offered
+}
+
+TEST_F(SaveLoadRoom, after_yes_every_empty_field_is_shown)
+{
+    seg_set_u32(ROOM_SHEETS + 4, gfx_load_sheet(182));
+    seg_set_u32(GFX_ROOM_VIEW, gfx_new_bitmap(320, 120));
+    GfxImage view = gfx_image(seg_u32(GFX_ROOM_VIEW));
+    std::memset(view.pixels, 0, (size_t)view.stride * view.rows);
+    in_room(1);
+    seg_set_i16(GAME_PHASE, GAME_PHASE_TITLE);
+    seg_set_i16(ROOM_CLICK_CODE, 36);
+    room_save_load_click();
+    GfxImage field = gfx_image(gfx_sheet_entry(seg_u32(ROOM_SHEETS + 4), 5));
+    ASSERT_GE(field.stride, 79);
+    ASSERT_GE(field.rows, 8);
+    for (int s = 0; s < SAVE_SLOT_COUNT; ++s) {
+        int x0 = room_save_slot_x(s), y0 = room_save_slot_y(s), differ = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 79; ++x)
+                differ += view.pixels[(y0 + y) * view.stride + x0 + x] != field.pixels[y * field.stride + x];
+        EXPECT_EQ(differ, 0) << "field of slot " << s;
+    }
 }
 
 TEST_F(SaveLoadRoom, the_choice_box_leads_to_saving_or_loading)

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <map>
 #include <vector>
@@ -101,6 +103,19 @@ TEST_F(GfxTest, new_bitmap_rounds_the_width_up_to_cells)
     EXPECT_EQ(h->pixels, b + 8);
     EXPECT_EQ(mem_block_size(b), 16u * 19u + 8u);
     EXPECT_EQ(mem_at<BitmapBlock>(gfx_new_bitmap(0, 5))->width8, 0);
+}
+
+TEST_F(GfxTest, a_new_bitmap_starts_cleared_even_in_a_used_block)
+{
+    // Users that draw only part of a new bitmap (the options switch strip) copy the rest on.
+    u32 old = gfx_new_bitmap(96, 10);
+    ASSERT_NE(old, 0u);
+    std::memset(gfx_image(old).pixels, 0xA5, 96 * 10);
+    mem_free(old);
+    u32 b = gfx_new_bitmap(96, 10);
+    ASSERT_NE(b, 0u);
+    const u8 *p = gfx_image(b).pixels;
+    EXPECT_EQ(std::count(p, p + 96 * 10, 0), 96 * 10);
 }
 
 TEST_F(GfxTest, new_bitmap_refuses_blocks_over_64_kb)

@@ -241,6 +241,49 @@ TEST(DataCheck, each_fault_is_reported_on_its_resource)
     }
 }
 
+// A sheet of resource `number` whose entries have the sizes the screens draw them at (other
+// entries 8x8); entry `entry`, when given, is w x h instead.
+std::vector<u8> shaped_sheet(int number, int entry = 0, int w = 0, int h = 0)
+{
+    const AssetEntry *a = asset_find(number);
+    std::vector<EncImage> im(a ? a->min_entries : 1, EncImage{8, 8, std::vector<u8>(64, 1)});
+    auto set = [&im](int e, int ew, int eh) {
+        im[(size_t)(e - 1)] = EncImage{ew, eh, std::vector<u8>((size_t)ew * eh, 1)};
+    };
+    for (const AssetShape &shape : ASSET_SHAPES)
+        if (shape.number == number)
+            for (int e = shape.first; e <= shape.last && e <= (int)im.size(); ++e)
+                set(e, shape.min_width, shape.min_height);
+    if (entry > 0)
+        set(entry, w, h);
+    return enc_image_set(im);
+}
+
+TEST(DataCheck, a_control_that_does_not_fill_the_rectangle_it_is_drawn_into_is_refused)
+{
+    struct Case {
+        const char *name;
+        int number, entry, w, h;
+    } cases[] = {
+        {"options switch slider of 16 px", 175, 23, 16, 8},
+        {"chart background tile of 16x16", 175, 2, 16, 16},
+        {"save slot field of 24 rows", 182, 5, 79, 24},
+        {"planner page tab as a 72-px header", 150, 9, 72, 8},
+        {"planner tool as a thin bar", 150, 1, 16, 8},
+        {"open safe wider than the safe", 181, 1, 32, 50},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckReport sound = check_set(with(sound_set(), {c.number, 1, shaped_sheet(c.number)}));
+        EXPECT_TRUE(sound.failures.empty()) << failures_of(sound);
+        CheckReport r = check_set(with(sound_set(), {c.number, 1, shaped_sheet(c.number, c.entry, c.w, c.h)}));
+        ASSERT_EQ(r.failures.size(), 1u) << failures_of(r);
+        EXPECT_EQ(r.failures[0].number, c.number);
+        EXPECT_NE(r.failures[0].message.find("entry " + std::to_string(c.entry) + " is"), std::string::npos)
+            << r.failures[0].message;
+    }
+}
+
 TEST(DataCheck, a_resource_in_both_files_is_reported)
 {
     std::vector<Resource> set = with(sound_set(), {253, 1, text_table(430)});

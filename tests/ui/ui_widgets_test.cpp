@@ -177,4 +177,35 @@ TEST_F(UiWidgets, the_line_editor_shows_the_text_and_its_cursor)
     EXPECT_EQ(x, 40);
 }
 
+TEST_F(UiWidgets, the_line_editor_puts_back_the_field_it_covered_whatever_the_clip)
+{
+    // A box's clip window is still set when a save slot is edited; the second column's fields
+    // start off the 8-pixel grid. Past the cursor cell the field must show what was there.
+    struct Case {
+        i16 x, y;
+        ClipWindow clip;
+    } cases[] = {
+        {64, 25, {1, 80, 24, 240, 96}},
+        {64, 25, {1, 0, 0, 320, 120}},
+        {182, 42, {1, 80, 24, 240, 96}},
+        {182, 93, {0, 0, 0, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        GfxImage view = gfx_image(room_view());
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 320; ++x)
+                view.pixels[y * view.stride + x] = (u8)(1 + (x * 7 + y * 3) % 200);
+        *gfx_clip() = c.clip;
+        testhost_push_key(BACKSPACE);  // draws the empty field with its cursor once
+        testhost_push_key(ENTER);
+        char buffer[8] = {};
+        ui_edit_line(c.x, c.y, 10, buffer, sizeof buffer);
+        int bad = 0;
+        for (int y = c.y; y < c.y + 8; ++y)
+            for (int x = c.x + 8; x < c.x / 8 * 8 + 96; ++x)
+                bad += px(room_view(), x, y) != (u8)(1 + (x * 7 + y * 3) % 200);
+        EXPECT_EQ(bad, 0) << "field at " << c.x << "," << c.y << " clip top " << c.clip.top;
+    }
+}
+
 }  // namespace

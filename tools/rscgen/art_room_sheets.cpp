@@ -2,6 +2,7 @@
 // the sizes their code relies on; entries without a fixed size are numbered stand-in icons in
 // the sheet's own colours.
 #include "art.h"
+#include "art_controls.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ struct PlainSheet {
 
 constexpr PlainSheet PLAIN_SHEETS[] = {
     {153, 22, 16, 16}, {155, 10, 16, 16}, {159, 10, 24, 24}, {160, 15, 16, 16}, {162, 7, 16, 16},
-    {166, 25, 24, 32}, {168, 23, 24, 16}, {169, 20, 16, 16}, {174, 4, 32, 40}, {175, 43, 16, 16},
+    {166, 25, 24, 32}, {168, 23, 24, 16}, {169, 20, 16, 16}, {174, 4, 32, 40}, 
     {181, 26, 24, 16}, {182, 7, 24, 24}, {185, 27, 24, 12}, {186, 7, 24, 10}, {187, 11, 24, 24},
     {192, 17, 32, 32}, {193, 4, 32, 10}, {170, 8, 16, 16}, {171, 2, 16, 16}, {161, 7, 24, 10},
 };
@@ -36,17 +37,11 @@ void sheet_150(std::vector<Resource> &out)
 {
     std::vector<Canvas> sheet;
     ArtScheme s = art_scheme(150);
-    for (int k = 1; k <= 9; ++k) {  // headers of carried items, 9 cells x 8 rows
-        Canvas cv = art_canvas(72, 8, art_rgb(1 + k % 4, 2 + k % 3, 4));
-        art_frame(cv, 0, 0, 72, 8, C_INK);
-        art_set(sheet, k, cv);
-    }
-    art_numbered(sheet, 10, 11, 16, 16, s);
     const int firsts[8] = {12, 21, 34, 43, 52, 61, 70, 79};
     for (int st = 0; st < 8; ++st)
         panel_frame(sheet, firsts[st], st);
-    art_numbered(sheet, 30, 33, 16, 16, s);
-    art_numbered(sheet, 88, 88, 16, 16, s);
+    art_numbered(sheet, 30, 32, 16, 16, s);
+    art_planner_controls(sheet);
     art_add_sheet(out, 150, sheet);
 }
 
@@ -165,8 +160,16 @@ void art_room_sheet_resources(std::vector<Resource> &out)
         art_numbered(sheet, 1, p.count, p.w, p.h, art_scheme(p.number));
         if (p.number == 170)
             art_set(sheet, 2, tall_icon("S", art_rgb(5, 5, 3)));
+        if (p.number == 181)
+            art_set(sheet, 1, art_open_safe());
+        if (p.number == 182)
+            art_save_room_controls(sheet);
         art_add_sheet(out, p.number, sheet);
     }
+    std::vector<Canvas> charts;
+    art_numbered(charts, 1, 43, 16, 16, art_scheme(175));
+    art_chart_controls(charts);
+    art_add_sheet(out, 175, charts);
     sheet_150(out);
     std::vector<Canvas> presents;
     for (int k = 1; k <= 10; ++k)

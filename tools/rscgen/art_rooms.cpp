@@ -49,9 +49,10 @@ void draw_object(Canvas &cv, const RoomObject &o, const ArtScheme &s)
         text = C_CREAM;
         break;
     case O_SAFE:
+        // The dial sits below the label's rows so that it never covers a letter.
         art_box(cv, x1, y1, w, h, C_MID, C_INK);
-        art_disc(cv, x1 + w / 2, y1 + h / 2 + 6, 5, C_DARK);
-        art_disc(cv, x1 + w / 2, y1 + h / 2 + 6, 2, C_GOLD);
+        art_disc(cv, x1 + w / 2, y1 + h / 2 + 8, 5, C_DARK);
+        art_disc(cv, x1 + w / 2, y1 + h / 2 + 8, 2, C_GOLD);
         break;
     case O_COMPUTER:
         art_box(cv, x1, y1, w, h, C_LIGHT, C_INK);
@@ -128,10 +129,21 @@ void draw_object(Canvas &cv, const RoomObject &o, const ArtScheme &s)
         art_fill(cv, x1, y1 + h / 2, w, 2, C_WHITE);
         return;
     }
-    if (o.label && art_label_width(o.label) <= w - 2 && h >= 9)
-        art_label_centred(cv, x1 + w / 2, y1 + (o.kind == O_DOOR || o.kind == O_PERSON ? 3 : h / 2 - 3), o.label, text);
-    else if (o.label && art_label_width(o.label) <= w + 40 && y2 + 9 < 109)
-        art_label_centred(cv, x1 + w / 2, y2 + 2, o.label, C_INK);
+    if (!o.label)
+        return;
+    const std::string label = o.label;
+    int n = (int)label.size();
+    int top = o.kind == O_DOOR || o.kind == O_PERSON ? 3 : o.kind == O_SAFE ? h / 2 - 9 : h / 2 - 3;
+    if (art_label_width(label) <= w - 2 && h >= 9) {
+        art_label_centred(cv, x1 + w / 2, y1 + top, label, text);
+    } else if (art_label_width(label.substr(0, 1)) <= w - 2 && 8 * n <= h) {
+        // Too narrow for the word: its letters one below the other, inside the object (drawn
+        // below it, a neighbour drawn later could cover it).
+        for (int i = 0; i < n; ++i)
+            art_label_centred(cv, x1 + w / 2, y1 + (h - 8 * n) / 2 + 8 * i + 1, label.substr((size_t)i, 1), text);
+    } else if (art_label_width(label) <= w + 40 && y2 + 9 < 109) {
+        art_label_centred(cv, x1 + w / 2, y2 + 2, label, C_INK);
+    }
 }
 
 RoomObject at(int row, ObjKind kind, const char *label)
@@ -185,8 +197,10 @@ std::vector<RoomLook> room_looks()
          {at(84, O_PAPER, "MENU"), at(86, O_BAG, "BAG"), at(85, O_DESK, "SCRIPT"), at(87, O_BIN, "BIN")}},
         {115, "STUDIO L", art_rgb(3, 2, 3), art_rgb(1, 1, 1), 94, 100,
          {at(84, O_PAPER, "MENU"), at(86, O_BAG, "BAG"), at(85, O_DESK, "SCRIPT"), at(87, O_BIN, "BIN")}},
-        {116, "SAVE ROOM", art_rgb(2, 2, 2), art_rgb(1, 1, 1), 92, 20,
-         {own(O_SAFE, nullptr, 100, 20, 226, 100), at(126, O_VAULT, "SAVE"), at(127, O_VAULT, "LOAD")}},
+        // The slot fields (x 64..142 and 182..260, y 25..100) and the boxes' buttons are drawn
+        // by the room; the wall behind them stays plain.
+        {116, "SAVE ROOM", art_rgb(2, 2, 2), art_rgb(1, 1, 1), 104, 20,
+         {own(O_SHELF, nullptr, 272, 24, 310, 100), own(O_SHELF, nullptr, 4, 24, 42, 100)}},
         {124, "PORTER", art_rgb(4, 4, 3), art_rgb(2, 2, 2), 90, 180,
          {own(O_PERSON, nullptr, 110, 30, 150, 80), own(O_DESK, "PORTER", 80, 70, 190, 108),
           own(O_SHELF, "KEYS", 220, 20, 300, 70)}},

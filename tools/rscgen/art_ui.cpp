@@ -177,7 +177,8 @@ void status_panel(std::vector<Resource> &out)
         art_fill(mid, 32, line_y[i], 48, 11, C_CREAM);
         art_label(mid, 28 - art_label_width(line_label[i]), line_y[i] + 2, line_label[i], C_CREAM);
     }
-    art_label(mid, 60, 46, "LOVE", C_CREAM);
+    // Above the bar's left end: beside it the word ran into the family frame at panel x 81.
+    art_label(mid, 8, 39, "LOVE", C_CREAM);
     art_box(mid, 7, 48, 50, 4, C_DARK, C_MID);  // affection bar at screen (128, 171)
     art_add_sheet(out, 9, {left, mid});
 

@@ -281,6 +281,31 @@ inline constexpr AssetShape ASSET_SHAPES[] = {
     {9, 1, 1, 120, 120, 1, 255}, {9, 2, 2, 200, 200, 1, 255},
     {13, 6, 6, 8, 8, 4, 4}, {13, 7, 7, 8, 8, 10, 10},
     {151, 1, 10, 32, 32, 24, 24},
+    // What the built screens draw, at the size of the rectangle each is drawn into.
+    // Planner: tools at (296, 8 + 17i) and the delete tool at (12, 93), each on a 16x16 click
+    // area; side and background tiles every 8 px; the page tabs at (12, 12) and (12, 30) and the
+    // pressed highlight over a tab or the tool; the lit message tool at (296, 93).
+    {150, 1, 6, 16, 16, 16, 16}, {150, 7, 8, 8, 8, 8, 8}, {150, 9, 11, 16, 16, 16, 16},
+    {150, 33, 33, 16, 16, 16, 16}, {150, 88, 88, 16, 16, 16, 16},
+    // Statistics chart and balance sheet: tiles every 8 px; the player, period and page buttons
+    // and the chosen-player frame on 48x11 click areas; ticks, hour marks, the axes from (76, 91)
+    // and (91, 8), the rules every 8 px; the bars' 1-row bodies and caps 28, 5 and 12 px wide;
+    // the rank marks at (30i + 70, 102) above the view's bottom edge.
+    {175, 1, 2, 8, 8, 8, 8}, {175, 3, 7, 48, 48, 11, 11}, {175, 8, 8, 4, 4, 1, 1},
+    {175, 9, 9, 1, 1, 3, 3}, {175, 10, 10, 228, 228, 1, 1}, {175, 11, 11, 1, 1, 84, 84},
+    {175, 13, 13, 1, 1, 2, 2}, {175, 20, 20, 8, 8, 1, 1}, {175, 29, 32, 28, 28, 1, 1},
+    {175, 33, 34, 12, 12, 12, 12}, {175, 35, 35, 1, 1, 3, 3}, {175, 36, 39, 5, 5, 1, 1},
+    {175, 40, 43, 12, 12, 1, 1},
+    // Options panel: the heading at (97, 12) above the first switch box; the switch frame over
+    // the strip's 32x10 window and the slider that fills the window at both ends of its slide
+    // (at 33 - offset for offsets 0..30); the speed buttons on 32x12 click areas and their labels.
+    {175, 21, 21, 94, 94, 12, 12}, {175, 22, 22, 32, 32, 10, 10}, {175, 23, 23, 62, 62, 8, 8},
+    {175, 24, 25, 32, 32, 12, 12}, {175, 26, 28, 30, 30, 10, 10},
+    // Office: the open safe at (63, 12) inside the safe's click area.
+    {181, 1, 1, 27, 27, 50, 50},
+    // Save room: save and load on 24x24 click areas, yes and no on 16x16 ones, the name field
+    // of x .. x + 78 and 8 rows (fields 17 px apart).
+    {182, 1, 2, 24, 24, 24, 24}, {182, 3, 4, 16, 16, 16, 16}, {182, 5, 5, 79, 79, 8, 8},
     {156, 2, 2, 16, 16, 30, 30},
     {157, 1, 1, 16, 16, 29, 29}, {157, 2, 3, 16, 16, 16, 16},
     {165, 6, 6, 16, 16, 29, 29},

@@ -1,0 +1,18 @@
+// The controls of the built screens as language-free icons, set into the room sheets that carry
+// them at the sizes the screens draw them into.
+#pragma once
+#include "art_canvas.h"
+
+#include <vector>
+
+// Sheet 150: the planner's six tool buttons (1..6), its side and background tiles (7, 8), the
+// today and tomorrow tabs (9, 10), the pressed highlight (11), the delete tool (33) and the
+// lit message button (88).
+void art_planner_controls(std::vector<Canvas> &sheet);
+// Sheet 175: the chart and balance-sheet pieces (1..13, 20, 29..43) and the options panel
+// (21..28).
+void art_chart_controls(std::vector<Canvas> &sheet);
+// Sheet 182: save and load (1, 2), yes and no (3, 4) and the empty name field (5).
+void art_save_room_controls(std::vector<Canvas> &sheet);
+// Entry 1 of sheet 181: the open safe drawn over the office's safe, 27x50.
+Canvas art_open_safe();
