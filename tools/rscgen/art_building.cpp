@@ -203,7 +203,8 @@ void marks_sheet(std::vector<Resource> &out)
     art_set(sheet, 9, bubble(C_WHITE, false));
     art_set(sheet, 16, bubble(C_GOLD, true));
     art_set(sheet, 17, bubble(C_GOLD, false));
-    const u8 sky[2] = {C_SKY, C_NIGHT}, edge[2] = {art_rgb(1, 1, 2), art_rgb(0, 0, 1)};
+    // The edge tiles show above the side pictures when the view rides up: sky like the rest.
+    const u8 sky[2] = {C_SKY, C_NIGHT}, edge[2] = {C_SKY, C_NIGHT};
     for (int s = 0; s < 2; ++s) {
         art_set(sheet, 10 + s, art_canvas(8, 1, sky[s]));
         art_set(sheet, 12 + 2 * s, art_canvas(8, 1, edge[s]));

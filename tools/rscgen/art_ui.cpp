@@ -165,7 +165,8 @@ void status_panel(std::vector<Resource> &out)
     art_label(left, 3, 67, "TV", C_WHITE);
     for (int p = 1; p <= 3; ++p) {
         art_box(left, 38 + 15 * (p - 1), 63, 15, 14, art_player(p), C_LIGHT);
-        art_label(left, 43 + 15 * (p - 1), 67, std::to_string(p), C_WHITE);
+        // Right of the lamp that lights at the box's left edge (screen x 38 + 15(p - 1)).
+        art_label(left, 46 + 15 * (p - 1), 67, std::to_string(p), C_WHITE);
     }
     art_label(left, 86, 67, "CH", C_LIGHT);
     Canvas mid = art_canvas(200, 78, body);
