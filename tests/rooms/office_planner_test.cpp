@@ -336,6 +336,27 @@ TEST_F(Planner, options_switch_with_a_fifteen_frame_slide)
     }
 }
 
+TEST_F(Planner, the_option_switches_show_nothing_of_memory_used_before)
+{
+    // The strip's block was used before: what its pieces leave uncovered must stay clear and
+    // the panel below show through, never the old bytes.
+    const u8 OLD = 0xEE;
+    u32 used = gfx_new_bitmap(96, 10);
+    std::memset(gfx_image(used).pixels, OLD, 96 * 10);
+    mem_free(used);
+    seg_set_u32(ROOM_SHEETS + 16, gfx_new_bitmap(96, 10));
+    click(300, 12);  // options panel
+    ASSERT_EQ(substate(), PLANNER_OPTIONS);
+    GfxImage view = gfx_image(seg_u32(GFX_ROOM_VIEW));
+    for (int k = 0; k < 3; ++k) {
+        int old = 0;
+        for (int y = 36 + 24 * k; y < 46 + 24 * k; ++y)
+            for (int x = 128; x < 160; ++x)
+                old += view.pixels[y * view.stride + x] == OLD;
+        EXPECT_EQ(old, 0) << "switch " << k;
+    }
+}
+
 TEST_F(Planner, options_outside_the_panel_switch_at_once)
 {
     seg_set_i16(ROOM_CURRENT, ROOM_OFFICE);
