@@ -37,8 +37,8 @@ struct GfxImage {
     u32 bytes;
 };
 
-// New BitmapBlock of ceil(width / 8) cells x rows, pixels cleared to colour 0; 0 when memory is short or
-// the block would pass 64 KB.
+// New BitmapBlock of ceil(width / 8) cells x rows, pixels cleared to colour 0; 0 when memory is
+// short or the block would pass 64 KB.
 u32 gfx_new_bitmap(i16 width, i16 rows);
 // 8i - 6: the byte offset of entry i in a sheet.
 u16 gfx_entry_offset(i16 i);

@@ -11,12 +11,18 @@
 
 namespace {
 
-i32 display_gone = 0;
+struct DisplayState {
+    i32 gone = 0;
+};
+DisplayState display;
 
-// Xlib calls this with the display locked; it must not return.
+// Xlib calls this with the display locked; it must not return. Should an exit handler still
+// reach the dead connection, the second call ends the process without running them again.
 int on_display_io_error(void *)
 {
-    display_gone = 1;
+    if (display.gone)
+        std::_Exit(1);
+    display.gone = 1;
     host_log("Verbindung zum Bildschirm verloren / Lost the connection to the display");
     std::exit(1);
 }
@@ -40,4 +46,4 @@ void host_watch_display()
     dlclose(x11);
 }
 
-i32 host_display_lost() { return display_gone; }
+i32 host_display_lost() { return display.gone; }

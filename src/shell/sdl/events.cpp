@@ -1,6 +1,6 @@
 // The event pump and the game's input calls: keys into the ring, the pointer in screen pixels
-// (absolute in a window, relative in full screen), two button bits latched until read, full screen on Alt+Enter and
-// F11, and exit on a quit event (SIGINT and SIGTERM arrive as one).
+// (absolute in a window, relative in full screen), two button bits (a press latched until read),
+// full screen on Alt+Enter and F11, and exit on a quit event (SIGINT and SIGTERM arrive as one).
 #include "shell/host_clock.h"
 #include "shell/host_events.h"
 #include "shell/host_script.h"
