@@ -240,7 +240,7 @@ TEST(Art, dump_screens_when_asked)
     for (int n : {301, 305, 327})
         art_write_bmp(std::string(dir) + "/intro" + std::to_string(n) + ".bmp", Sheet(decode(n)).images[0]);
     // Sheets laid out in a grid, 2x scale-free: one strip per sheet.
-    for (int n : {2, 3, 152, 6, 7, 11, 13, 15, 17, 18, 19, 22, 23, 24, 25, 150, 151, 157, 163, 167, 176, 177, 179, 238}) {
+    for (int n : {2, 3, 152, 6, 7, 11, 13, 15, 17, 18, 19, 22, 23, 24, 25, 150, 151, 157, 163, 167, 176, 177, 179, 181, 238}) {
         Sheet s = decode(n);
         Canvas grid = art_canvas(320, 200, C_PAPER);
         int x = 2, y = 2, row = 0;

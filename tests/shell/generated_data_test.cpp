@@ -110,6 +110,26 @@ std::vector<u8> view_frame(int extra)
     return enc_image_set(im);
 }
 
+// The office sheet with the blocks game's entries at their sizes, all opaque; `block_width`
+// for the first block and one transparent pixel in the screen when asked.
+std::vector<u8> office_sheet(int block_width = 5, bool hole_in_screen = false)
+{
+    std::vector<EncImage> im(26, EncImage{24, 16, std::vector<u8>(24 * 16, 1)});
+    auto set = [&](int e, int w, int h) { im[(size_t)e - 1] = EncImage{w, h, std::vector<u8>((size_t)w * h, 2)}; };
+    set(11, 112, 108);
+    for (int e = 12; e <= 17; ++e)
+        set(e, e == 12 ? block_width : 5, 5);
+    set(18, 13, 12);
+    set(19, 13, 12);
+    set(20, 13, 10);
+    set(21, 13, 10);
+    for (int e = 22; e <= 26; ++e)
+        set(e, 19, 18);
+    if (hole_in_screen)
+        im[10].pixels[112 * 50 + 40] = 0;
+    return enc_image_set(im);
+}
+
 std::vector<u8> film_texts(int strings_in_entry_7)
 {
     std::vector<std::vector<std::string>> e(200, {"Title", "About it"});
@@ -151,6 +171,7 @@ std::vector<Resource> sound_set()
         {49, 2, news_texts("Story #2 and #5")},
         {4, 1, view_frame(0)},
         {17, 1, frames(10, 13, 19)},
+        {181, 1, office_sheet()},
         {78, 1, song(2)},
         {300, 1, animation(35)},
     };
@@ -221,6 +242,8 @@ TEST(DataCheck, each_fault_is_reported_on_its_resource)
         {"figure frames of 17 px", {17, 1, frames(10, 17, 19)}},
         {"nine figure frames", {17, 1, frames(9, 13, 19)}},
         {"image set cut short", {17, 1, cut_set}},
+        {"blocks of 6 px", {181, 1, office_sheet(6)}},
+        {"blocks screen with a transparent pixel", {181, 1, office_sheet(5, true)}},
         {"view frame sheet of 482 bytes", {4, 1, frames(12, 8, 4)}},
         {"view frame sheet of 578 bytes", {4, 1, view_frame(7)}},
         {"song version 3", {78, 1, song(3)}},

@@ -35,6 +35,8 @@ void art_building_resources(std::vector<Resource> &out); // 5, 6, 11..14, 16
 void art_figure_resources(std::vector<Resource> &out);   // 17..30
 void art_room_resources(std::vector<Resource> &out);     // backgrounds 51..127
 void art_room_sheet_resources(std::vector<Resource> &out); // room sheets 150..198
+// Entries 11..26 of the office sheet: the falling-blocks game's screen and pieces.
+void art_blocks_screen(std::vector<Canvas> &sheet);
 void art_monitor_resources(std::vector<Resource> &out);  // 220..238, 176..180, 167, 172
 void art_intro_resources(std::vector<Resource> &out);    // 300..337, 75, 125, 239, 240
 

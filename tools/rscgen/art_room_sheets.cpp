@@ -160,8 +160,10 @@ void art_room_sheet_resources(std::vector<Resource> &out)
         art_numbered(sheet, 1, p.count, p.w, p.h, art_scheme(p.number));
         if (p.number == 170)
             art_set(sheet, 2, tall_icon("S", art_rgb(5, 5, 3)));
-        if (p.number == 181)
+        if (p.number == 181) {
             art_set(sheet, 1, art_open_safe());
+            art_blocks_screen(sheet);
+        }
         if (p.number == 182)
             art_save_room_controls(sheet);
         art_add_sheet(out, p.number, sheet);

@@ -317,8 +317,27 @@ inline constexpr AssetShape ASSET_SHAPES[] = {
     {320, 1, 1, 208, 208, 144, 144}, {323, 1, 1, 208, 208, 144, 144}, {325, 1, 1, 208, 208, 144, 144},
     {327, 1, 1, 208, 208, 144, 144}, {329, 1, 1, 208, 208, 144, 144}, {333, 1, 1, 208, 208, 144, 144},
     {336, 1, 1, 208, 208, 144, 144},
+    // The office computer's game: the screen from (103, 4) covering the counters, the well's
+    // frame and the buttons inside the popup (72..255 x 0..119); 5x5 blocks and empty cells;
+    // the pressed buttons over their hotspots; the countdown and game-over pictures inside the
+    // well (137..186 x 8..107) from where the game draws them.
+    {181, 11, 11, 112, 152, 108, 116}, {181, 12, 17, 5, 5, 5, 5},
+    {181, 18, 19, 13, 13, 12, 12}, {181, 20, 21, 13, 13, 10, 10},
+    {181, 22, 22, 1, 44, 1, 78}, {181, 23, 23, 1, 47, 1, 78}, {181, 24, 24, 1, 35, 1, 78},
+    {181, 25, 25, 1, 44, 1, 78}, {181, 26, 26, 1, 41, 1, 58},
 };
 // clang-format on
+
+// Entries first..last of a sheet that the game draws as the whole background of what follows:
+// no pixel of them may be colour 0, or what was drawn there before would show through.
+struct AssetOpaque {
+    i16 number;
+    u8 first, last;
+};
+
+inline constexpr AssetOpaque ASSET_OPAQUE[] = {
+    {181, 11, 16},  // the blocks game's screen, redrawn under the well every step, and its blocks
+};
 
 // The manifest row of resource n, or null when the game never reads it by that number.
 inline const AssetEntry *asset_find(int n)

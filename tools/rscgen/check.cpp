@@ -222,6 +222,18 @@ void check_image_set(const Subject &s)
                      shape.min_width, shape.max_width, shape.min_height, shape.max_height);
         }
     }
+    for (const AssetOpaque &o : ASSET_OPAQUE) {
+        if (o.number != s.number)
+            continue;
+        for (int e = o.first; e <= o.last && e <= set.count; ++e) {
+            const ImageSetEntry &im = set.entries[e - 1];
+            for (i32 i = 0; i < im.width * im.height; ++i)
+                if (im.pixels[i] == 0) {
+                    fail(s, "entry %d is transparent at (%d, %d)", e, i % im.width, i / im.width);
+                    break;
+                }
+        }
+    }
     host_free_image_set(&set);
 }
 
