@@ -1,6 +1,5 @@
 // Room routines that are not built yet.
 #include "game/room_manager.h"
-#include "rooms/blocks.h"
 #include "rooms/infobox.h"
 #include "rooms/room_dispatch.h"
 #include "runtime/game_vars.h"
@@ -37,10 +36,6 @@ void room_porter_click() { QUENBO_STUB("room_porter_click"); }
 
 // No information card follows the pointer.
 void infobox_hit_test() { QUENBO_STUB("infobox_hit_test"); }
-
-// The falling-blocks game does not run; its screen is not drawn.
-void blocks_step(i16) { QUENBO_STUB("blocks_step"); }
-void dlg_blocks_screen(i16) { QUENBO_STUB("dlg_blocks_screen"); }
 
 // The rooms' Escape answers, leave actions, drawings and dialogs that the room manager and the
 // room set-up call: nothing is drawn and nothing changes yet.

@@ -67,8 +67,14 @@ constexpr int GAME_VAR_MARKER_FLOOR = 80;         // of this floor
 constexpr int GAME_VAR_PLANNER_MARK = 81;         // cleared by the daily shift
 constexpr int GAME_VAR_CHART_IMAGE = 84;          // 1 = the image page
 constexpr int GAME_VAR_BLOCKS_PHASE = 87;         // falling blocks: counts up to 42, the running game
+constexpr int GAME_VAR_BLOCKS_SCORE = 88;         // falling blocks: 0..9,999
+constexpr int GAME_VAR_BLOCKS_PIECE = 89;         // falling blocks: current piece 1..7, 0 = none
+constexpr int GAME_VAR_BLOCKS_NEXT = 90;          // falling blocks: next piece 1..7
+constexpr int GAME_VAR_BLOCKS_ROTATION = 91;      // falling blocks: rotation 0..3 of the current piece
 constexpr int GAME_VAR_BLOCKS_DELAY = 92;         // falling blocks: steps per falling step
+constexpr int GAME_VAR_BLOCKS_ROWS = 93;          // falling blocks: rows cleared
 constexpr int GAME_VAR_BLOCKS_MOVE = 94;          // falling blocks: pending move 1..5; 5 drops the piece
+constexpr int GAME_VAR_BLOCKS_BEST = 95;          // falling blocks: best score, never reset
 constexpr int GAME_VAR_FLAGS = 96;                // word of game_flag bits
 constexpr int GAME_VAR_WATCHDOG = 97;             // 1: the watchdog event waits for an adult film
 constexpr int GAME_VAR_NO_CLOCK_STEP = 98;
@@ -105,7 +111,9 @@ constexpr SegSpan GAME_VAR_SPANS[] = {
     {GAME_VAR_EVENT_KIND, 1}, {GAME_VAR_WATCHDOG_PLAYER, 1}, {GAME_VAR_PANEL_REDRAW, 1},
     {GAME_VAR_EVENT_MARKER, 1}, {GAME_VAR_MARKER_OBJECT, 1}, {GAME_VAR_MARKER_FLOOR, 1},
     {GAME_VAR_PLANNER_MARK, 1}, {GAME_VAR_CHART_IMAGE, 1}, {GAME_VAR_BLOCKS_PHASE, 1},
-    {GAME_VAR_BLOCKS_DELAY, 1}, {GAME_VAR_BLOCKS_MOVE, 1}, {GAME_VAR_FLAGS, 1},
+    {GAME_VAR_BLOCKS_SCORE, 1}, {GAME_VAR_BLOCKS_PIECE, 1}, {GAME_VAR_BLOCKS_NEXT, 1},
+    {GAME_VAR_BLOCKS_ROTATION, 1}, {GAME_VAR_BLOCKS_DELAY, 1}, {GAME_VAR_BLOCKS_ROWS, 1},
+    {GAME_VAR_BLOCKS_MOVE, 1}, {GAME_VAR_BLOCKS_BEST, 1}, {GAME_VAR_FLAGS, 1},
     {GAME_VAR_WATCHDOG, 1}, {GAME_VAR_NO_CLOCK_STEP, 1}, {GAME_VAR_LIFT_PANEL_SECONDS, 1},
     {GAME_VAR_BOSS_TALK, 1}, {GAME_VAR_BOSS_TALK_2, 1}, {GAME_VAR_CLOCK_FROZEN, 1},
     {GAME_VAR_DIFFICULTY, 1}, {GAME_VAR_NEWS_PENDING, 1}, {GAME_VAR_SAVE_RESULT, 1},
