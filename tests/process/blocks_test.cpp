@@ -1,0 +1,143 @@
+// The falling-blocks game as a process: a saved game whose office computer is enabled is loaded
+// and the computer clicked; the countdown shows, and pieces land against the left wall by the
+// screen's buttons and against the right wall by the keys. The script repeats its round, so it
+// works whenever the game reaches the office; the screenshots are judged by what they show.
+#include "art_palette.h"
+#include "process/game_process.h"
+#include "sim/save_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int GAME_VARS_REGION = 1;      // the first numbered region of a saved game
+constexpr int BLOCKS_ENABLED_WORD = 108;  // the computer opens the game while it is set
+
+// The new-game state from the generated data files, as a saved game.
+std::string new_game_state()
+{
+    for (const char *name : {"/SOURCE1.RSC", "/SOURCE2.RSC"}) {
+        std::string file = read_all(std::string(QUENBO_DATA_OUT) + name);
+        const u8 *e = (const u8 *)file.data() + 6 * 43;
+        u32 offset = (u32)e[0] | (u32)e[1] << 8 | (u32)e[2] << 16 | (u32)e[3] << 24;
+        u32 length = (u32)e[4] | (u32)e[5] << 8;
+        if (length != 0)
+            return file.substr(offset, length);
+    }
+    return "";
+}
+
+// The 320x200 palette indices of an 8-bit screenshot, top row first; empty when unreadable.
+std::vector<u8> screenshot(const fs::path &p)
+{
+    std::string b = read_all(p);
+    if (b.size() < 54)
+        return {};
+    u32 bits;
+    i32 width, height;
+    std::memcpy(&bits, b.data() + 10, 4);
+    std::memcpy(&width, b.data() + 18, 4);
+    std::memcpy(&height, b.data() + 22, 4);
+    if (width != 320 || (height != 200 && height != -200) || bits + 320u * 200u > b.size())
+        return {};
+    std::vector<u8> px(320 * 200);
+    for (int y = 0; y < 200; ++y) {
+        int row = height > 0 ? 199 - y : y;
+        std::memcpy(&px[(size_t)y * 320], b.data() + bits + (size_t)row * 320, 320);
+    }
+    return px;
+}
+
+std::string list(std::vector<std::string> entries)
+{
+    std::string s;
+    for (const std::string &e : entries)
+        s += (s.empty() ? "" : ",") + e;
+    return s;
+}
+
+}  // namespace
+
+TEST(Blocks, a_loaded_game_opens_the_computer_and_buttons_and_keys_move_the_pieces)
+{
+    fs::path dir = game_stage("blocks");
+    std::string state = new_game_state();
+    ASSERT_EQ(state.size(), SAVE_STREAM_SIZE);
+    state[(size_t)(save_walk_region_offset(GAME_VARS_REGION) + 2 * BLOCKS_ENABLED_WORD)] = 1;
+    std::ofstream(dir / "save" / "210.HES", std::ios::binary) << state;
+
+    // One round: click the computer (which opens the game, or does nothing once it is open),
+    // five clicks on the left button, one into the well (the drop) and one on a turn button;
+    // then, with the pointer out of the way, '.' (the turn back), six presses of 'C' (right)
+    // and Enter (the drop). A ',' cannot be named in the key script.
+    std::vector<std::string> moves, clicks, keys, shots;
+    const int round = 4600, rounds = 6;
+    for (int r = 0; r < rounds; ++r) {
+        int t = 500 + r * round;
+        auto at = [&](int dt) { return std::to_string(t + dt); };
+        moves.push_back(at(0) + ":130:76");
+        moves.push_back(at(400) + ":195:105");
+        moves.push_back(at(1900) + ":160:60");
+        moves.push_back(at(2200) + ":195:94");
+        moves.push_back(at(2500) + ":100:112");
+        clicks.push_back(at(100));
+        for (int k = 0; k < 5; ++k)
+            clicks.push_back(at(500 + 300 * k));
+        clicks.push_back(at(2000));
+        clicks.push_back(at(2300));
+        keys.push_back(at(2400) + ":.");
+        for (int k = 0; k < 6; ++k)
+            keys.push_back(at(2700 + 300 * k) + ":C");
+        keys.push_back(at(4400) + ":ENTER");
+    }
+    std::vector<fs::path> files;
+    for (int k = 0; k < 32; ++k) {
+        files.push_back(dir / ("shot" + std::to_string(k) + ".bmp"));
+        shots.push_back(files.back().string() + ":" + std::to_string(1000 + 850 * k));
+    }
+    Game g = game_launch(dir, {"QUENBO_SPEED=2", "QUENBO_LOAD=1", "QUENBO_ROOM=1",
+                               "QUENBO_ABSMOVES=" + list(moves), "QUENBO_CLICKS=" + list(clicks),
+                               "QUENBO_KEYS=" + list(keys), "QUENBO_SCREENSHOT=" + list(shots)});
+    std::string log = game_wait_for(g, {"QUENBO_ROOM: Raum 1 betreten"}, 60);
+    ASSERT_NE(log.find("QUENBO_ROOM: Raum 1 betreten"), std::string::npos) << log;
+    log = game_wait_for(g, {}, 90, {files.back()});
+    int status = game_stop(g);
+    EXPECT_EQ(status, 0) << log;
+    EXPECT_EQ(log.find("not loaded"), std::string::npos) << log;
+
+    // The countdown's digits cross the well's middle in gold; the first one shows the new well,
+    // whose empty cells have a dot at their centre. A cell of the outer columns whose centre
+    // shows anything else holds a block: nothing else is drawn there.
+    int countdown = -1, left = -1, right = -1;
+    u8 dot = 0;
+    for (int k = 0; k < (int)files.size(); ++k) {
+        std::vector<u8> px = screenshot(files[(size_t)k]);
+        ASSERT_FALSE(px.empty()) << files[(size_t)k];
+        auto at = [&](int x, int y) { return px[(size_t)(y * 320 + x)]; };
+        if (countdown < 0) {
+            if (at(161, 33) == C_GOLD) {
+                countdown = k;
+                dot = at(139, 10 + 5 * 19);
+            }
+            continue;
+        }
+        for (int r = 0; r < 20; ++r) {
+            if (left < 0 && at(139, 10 + 5 * r) != dot)
+                left = k;
+            if (right < 0 && at(139 + 45, 10 + 5 * r) != dot)
+                right = k;
+        }
+    }
+    EXPECT_GE(countdown, 0) << "no screenshot shows the countdown\n" << log;
+    EXPECT_GE(left, 0) << "no piece reached the left wall by the buttons";
+    EXPECT_GE(right, 0) << "no piece reached the right wall by the keys";
+    fs::remove_all(dir);
+}
