@@ -110,12 +110,13 @@ std::vector<u8> view_frame(int extra)
     return enc_image_set(im);
 }
 
-// The office sheet with the blocks game's entries at their sizes, all opaque; `block_width`
+// The office sheet with the open safe and the blocks game's entries at their sizes, all opaque; `block_width`
 // for the first block and one transparent pixel in the screen when asked.
 std::vector<u8> office_sheet(int block_width = 5, bool hole_in_screen = false)
 {
     std::vector<EncImage> im(26, EncImage{24, 16, std::vector<u8>(24 * 16, 1)});
     auto set = [&](int e, int w, int h) { im[(size_t)e - 1] = EncImage{w, h, std::vector<u8>((size_t)w * h, 2)}; };
+    set(1, 27, 50);  // the open safe
     set(11, 112, 108);
     for (int e = 12; e <= 17; ++e)
         set(e, e == 12 ? block_width : 5, 5);
