@@ -19,13 +19,6 @@ void music_leave_room(i16 room, i16 owner);
 // Events, markets, studios, stations, news (simulation).
 i16 event_check_room_entry(i16 figure, i16 mode);
 void news_draw_player_list(i16 player, i16 mode);
-void auction_commit_bids();
-void auction_draw_screen(i16 mode);
-void market_draw_film_agency(i16 mode);
-void market_draw_script_agency();
-void market_draw_ad_agency();
-void archive_unpack_bag();
-void archive_draw_series_info(i16 mode);
 void studio_book_visit_purchases(i16 player);
 void studio_draw_cast();
 void studio_draw_props();

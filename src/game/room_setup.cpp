@@ -24,6 +24,7 @@
 #include "runtime/txt_table.h"
 #include "runtime/util.h"
 #include "sim/day.h"
+#include "sim/market.h"
 #include "sim/news.h"
 #include "sim/planner.h"
 #include "sim/records.h"

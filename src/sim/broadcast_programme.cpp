@@ -15,7 +15,6 @@ namespace {
 
 constexpr i16 AWARD_CULTURE = 2;
 constexpr u16 PLANNER_SHELF = 2;
-constexpr u8 STUDIO_PENDING_RELEASE = 255;
 constexpr int EPISODES_MAX = 10;
 
 // Film f's value and genre; fills in the one-time mark and the adult flag.

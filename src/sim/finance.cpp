@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr u8 AUCTION_RAISE_PENDING = 0x80;
 constexpr i32 SUBSCRIPTION_COST[4] = {0, 1000, 10000, 10000};
 constexpr u8 SCRIPT_FLAG_OFFERED = 0x2;
 

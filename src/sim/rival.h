@@ -1,15 +1,35 @@
 // The computer rivals: the rules the day cycle, the broadcast engine and the money rules call.
 #pragma once
+#include "runtime/seg.h"
 #include "shell/types.h"
 
 // A rival's budget pots: RivalBudget of player p at RIVAL_BUDGETS + 60p, pot k an i32 at + 4k.
 constexpr u32 RIVAL_BUDGETS = 0x6E09;
 constexpr u32 RIVAL_BUDGET_BYTES = 60;
 constexpr u32 RIVAL_BUDGET_FEE_RULE = 37;  // byte: 1 = the transmitter fee comes out of every pot
+constexpr int RIVAL_POT_FILMS = 2;
 constexpr int RIVAL_POT_NEWS = 3;
 constexpr int RIVAL_POT_OPERATING = 4;
 constexpr int RIVAL_POT_TRANSMITTERS = 5;
 
+constexpr u32 RIVAL_SPEND_INDEX = 0x7225;  // byte per rival index: day_values position 1..3, 0 before day 1
+
+struct RivalBudget {
+    i32 pots[7];
+    i8 percent[7];
+    u8 weight[7];
+    u8 deals_per_visit;
+    u8 image_rank;
+    i32 spend_average;
+    i32 day_values[3];   // ring positions 1..3
+} PACKED;
+static_assert(sizeof(RivalBudget) == RIVAL_BUDGET_BYTES, "RivalBudget");
+
+// The budget record of player p (1..3; only the rivals' are used).
+inline RivalBudget *rival_budget(int p) { return seg_at<RivalBudget>(RIVAL_BUDGETS + RIVAL_BUDGET_BYTES * (u32)p); }
+
+// Recomputes rival p's spend_average from its day values.
+void rival_update_spend_average(i16 p);
 // Divides an amount into rival p's pots; k is the 0-based contract entry it pays, or -1.
 void rival_add_income(i16 p, i32 amount, i16 k);
 // The rivals' plans for a new day.

@@ -234,6 +234,10 @@ TEST_F(Finance, the_cultural_programme_missed_three_days_costs_half_the_affectio
     EXPECT_EQ(seg_i16(CULTURAL_COUNTER), 0);
     EXPECT_EQ(game_var(GAME_VAR_NOTICE_BASE + 2), TEXT_SWEETHEART_NOTICE);
     EXPECT_EQ(player_record(2)->affection, 10);
+    // Taken back and offered at the auction: an entry holds it under the house's mark.
+    EXPECT_EQ(auction_entry(1)->programme, 58);
+    EXPECT_GT(film_record(58)->owner, PLAYER_COUNT);
+    film_record(58)->owner = 2;  // bought back
     schedule_grid(2)->programme[5] = 58;
     day_check_cultural_programme();
     EXPECT_EQ(game_var(GAME_VAR_NOTICE_BASE + 2), TEXT_SWEETHEART_LETTER);
