@@ -101,10 +101,14 @@ void day_check_cultural_programme()
 {
     for (int p = 1; p <= PLAYER_COUNT; ++p)
         game_var_set(GAME_VAR_NOTICE_BASE + p, 0);
-    u8 owner = film_record(FILM_CULTURAL)->owner;
-    // An owner above 3 is an auction entry of the house: nobody's, as every availability test has it.
-    int o = owner > PLAYER_COUNT ? 0 : owner;
+    int o = film_record(FILM_CULTURAL)->owner;
     u32 counter = CULTURAL_COUNTER;
+    // An owner above 3 is the auction entry that already holds it: it waits there for a buyer
+    // (putting it in again each day would offer the one film in several entries).
+    if (o > PLAYER_COUNT) {
+        seg_set_i16(counter, 0);
+        return;
+    }
     if (o == 0) {
         auction_cultural_programme();
         seg_set_i16(counter, 0);

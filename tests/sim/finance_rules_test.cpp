@@ -237,6 +237,9 @@ TEST_F(Finance, the_cultural_programme_missed_three_days_costs_half_the_affectio
     // Taken back and offered at the auction: an entry holds it under the house's mark.
     EXPECT_EQ(auction_entry(1)->programme, 58);
     EXPECT_GT(film_record(58)->owner, PLAYER_COUNT);
+    day_check_cultural_programme();  // waiting at the auction: not offered a second time
+    for (int k = 2; k <= MARKET_SLOTS; ++k)
+        EXPECT_EQ(auction_entry(k)->programme, 0) << k;
     film_record(58)->owner = 2;  // bought back
     schedule_grid(2)->programme[5] = 58;
     day_check_cultural_programme();
