@@ -7,6 +7,7 @@
 #include "sim/rival.h"
 
 #include "planner_fixture.h"
+#include "runtime/frame_pump.h"
 
 namespace {
 
@@ -132,6 +133,52 @@ TEST_F(Bidding, a_shelf_item_may_leave_unless_it_is_shown_live_unsellable_or_in_
     film(FILM_CULTURAL, 1, 4)->price = 50000;
     EXPECT_EQ(archive_may_remove(0, 4), 0);
     EXPECT_EQ(take_warning(), "NOTFORSALE");
+}
+
+}  // namespace
+
+namespace {
+
+class AuctionScreen : public Bidding {
+protected:
+    void SetUp() override
+    {
+        Bidding::SetUp();
+        seg_set_u32(ROOM_SHEETS, ui_fixture::make_sheet(11, 2, 16, [](i16 e) { return (u8)(240 + e); }));
+        const char *names[] = {"", "ANNA", "BERT", "CARL"};
+        for (int p = 1; p <= PLAYER_COUNT; ++p) {
+            u32 h = mem_calloc(41, 1);
+            std::strcpy(mem_at<char>(h), names[p]);
+            player_record(p)->name = h;
+        }
+        player_record(1)->money = 10000000;
+    }
+    // The second line of entry k (bid and leader), as the screen shows it.
+    std::string entry_line(int k)
+    {
+        gfx_present();
+        int x = k <= 5 ? 38 : 180;
+        return ui_fixture::read_text(13 + 19 * ((k - 1) % 5) + 12, x, x + 120);
+    }
+};
+
+TEST_F(AuctionScreen, each_entry_shows_what_a_bid_costs_and_who_leads)
+{
+    entry(1, 12, 50000, 2);
+    entry(7, 13, 1000010, 0);
+    std::vector<u8> before = ui_fixture::view_bytes();
+    auction_draw_screen(0);
+    EXPECT_NE(entry_line(1).find("55000"), std::string::npos) << entry_line(1);
+    EXPECT_NE(entry_line(1).find("BERT"), std::string::npos) << entry_line(1);
+    EXPECT_NE(entry_line(7).find("1100010"), std::string::npos) << entry_line(7);
+    EXPECT_EQ(entry_line(2), "");
+    // A pending raise: the next one would cost two steps more, and the human leads.
+    ASSERT_EQ(auction_bid(1), 1);
+    auction_draw_screen(101);
+    EXPECT_NE(entry_line(1).find("60000"), std::string::npos) << entry_line(1);
+    EXPECT_NE(entry_line(1).find("ANNA"), std::string::npos) << entry_line(1);
+    auction_draw_screen(1);
+    EXPECT_TRUE(ui_fixture::view_bytes() == before);  // closing gives the room its view back
 }
 
 }  // namespace

@@ -180,7 +180,11 @@ void art_room_sheet_resources(std::vector<Resource> &out)
     bag_panel(out);
     tall_frame(out);
     station_map(out);
-    std::vector<Canvas> ad = {art_icon(16, 16, art_scheme(156), "1"), tall_icon("AD", art_rgb(5, 4, 2))};
+    // Entry 1: a contract folder standing on a rack, 8 px apart from its neighbours.
+    Canvas folder = art_canvas(8, 30, art_rgb(5, 4, 2));
+    art_frame(folder, 0, 0, 8, 30, C_INK);
+    art_fill(folder, 2, 4, 4, 2, C_INK);
+    std::vector<Canvas> ad = {folder, tall_icon("AD", art_rgb(5, 4, 2))};
     ad[1] = art_crop(ad[1], 0, 0, 16, 30);
     art_frame(ad[1], 0, 0, 16, 30, C_INK);
     art_add_sheet(out, 156, ad);
