@@ -19,10 +19,8 @@ namespace {
 
 constexpr int AUCTION_REFILLED = 8;   // entries 9 and 10 take only hand-ins and film 58
 constexpr int IDLE_DAYS_KEPT = 2;
-constexpr int MARKET_ITEMS = FILM_COUNT + SERIES_COUNT;
 
-i16 drawn_item(i16 r) { return r > FILM_COUNT ? (i16)(PROGRAMME_SERIES_BASE + r - FILM_COUNT) : r; }
-i16 auction_fits(i16 r, i32) { return market_item_available(drawn_item(r), 1); }
+i16 auction_fits(i16 r, i32) { return market_item_available(market_drawn_item(r), 1); }
 
 // The owner byte and market flags of a programme; null for an unknown number.
 u8 *owner_byte(i16 item)
@@ -94,7 +92,7 @@ void auction_daily()
 {
     int n = 0;
     for (i16 r = 1; r <= MARKET_ITEMS; ++r)
-        n += market_item_available(drawn_item(r), 1);
+        n += market_item_available(market_drawn_item(r), 1);
     for (int k = 1; k <= MARKET_SLOTS; ++k) {
         AuctionEntry *e = auction_entry(k);
         u8 *owner = owner_byte(e->programme);
@@ -119,7 +117,7 @@ void auction_daily()
         i16 r = market_draw(MARKET_ITEMS, (u16)k, 0, auction_fits, 0);
         if (r == 0)
             break;
-        i16 item = drawn_item(r);
+        i16 item = market_drawn_item(r);
         if (programme_is_series(item))
             series_record(item - PROGRAMME_SERIES_BASE)->next_episode = 1;
         auction_put_entry((i16)k, item, programme_is_series(item) ? 1 : 0);

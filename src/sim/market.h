@@ -20,6 +20,10 @@ i32 auction_bid_increment(i16 k);
 // 1000 + a series): on the market, owned by nobody, of the right class, a film with a price.
 i16 market_item_available(i16 item, i16 auction);
 
+// The dealer and the auction draw from films 1..200 and series 201..250 in one range.
+constexpr i16 MARKET_ITEMS = 250;
+// Draw r of that range as a programme number: film r, or 1000 + series r - 200.
+i16 market_drawn_item(i16 r);
 // Draws rand_range(range, salt) until fits(r, arg) holds, the salt growing by salt_step after
 // each draw. The game draws without a bound; after 65,536 misses the first fitting number is
 // taken instead, 0 when none fits, so a draw can never hang the day.

@@ -13,15 +13,12 @@ namespace {
 constexpr i64 CHEAP_QUOTA_AUDIENCE = 12000000;
 constexpr int CHEAP_QUOTA_MAX = 3;
 constexpr u16 SALT_DEALER = 120;
-constexpr int MARKET_ITEMS = FILM_COUNT + SERIES_COUNT;
 
-// Draw number r of the dealer's range: film r, or series r - 200 as 1000 + n.
-i16 drawn_item(i16 r) { return r > FILM_COUNT ? (i16)(PROGRAMME_SERIES_BASE + r - FILM_COUNT) : r; }
 
 // The draw fits when the dealer may offer it and, while the cheap quota lasts, it is a cheap film.
 i16 dealer_fits(i16 r, i32 cheap_left)
 {
-    i16 item = drawn_item(r);
+    i16 item = market_drawn_item(r);
     if (!market_item_available(item, 0))
         return 0;
     return (i16)(cheap_left == 0 || (programme_is_film(item) && film_price(item) <= MARKET_CHEAP_PRICE));
@@ -68,7 +65,7 @@ void market_refresh_film_agency()
     int q = cheap_quota();
     int a = 0;
     for (i16 r = 1; r <= MARKET_ITEMS; ++r)
-        a += market_item_available(drawn_item(r), 0);
+        a += market_item_available(market_drawn_item(r), 0);
     for (int i = 1; i <= MARKET_SLOTS; ++i)
         if (film_offer(i)->mark < 0)
             std::memset(film_offer(i), 0, sizeof(FilmOffer));
@@ -81,7 +78,7 @@ void market_refresh_film_agency()
         salt = (u16)(salt + 2);
         if (r == 0)
             break;
-        i16 item = drawn_item(r);
+        i16 item = market_drawn_item(r);
         o->programme = item;
         o->unused = 0;
         o->mark = (i8)(rand_range(7, (u16)(salt + 1)) + 3);

@@ -5,6 +5,8 @@
 #include "runtime/rand.h"
 #include "sim/records.h"
 
+static_assert(MARKET_ITEMS == FILM_COUNT + SERIES_COUNT, "the draw covers every film and series");
+
 namespace {
 
 constexpr int SERIES_EPISODES = 10;
@@ -100,4 +102,9 @@ i16 market_draw(i16 range, u16 salt, u16 salt_step, i16 (*fits)(i16 r, i32 arg),
         if (fits(r, arg))
             return r;
     return 0;
+}
+
+i16 market_drawn_item(i16 r)
+{
+    return r > FILM_COUNT ? (i16)(PROGRAMME_SERIES_BASE + r - FILM_COUNT) : r;
 }

@@ -7,7 +7,7 @@
 #include "sim/rival.h"
 
 #include "planner_fixture.h"
-#include "runtime/frame_pump.h"
+#include "runtime/gfx_present.h"
 
 namespace {
 
