@@ -134,8 +134,8 @@ void market_daily_cleanup()
     }
 }
 
-// The day's special offers have no rule of their own: the region they would use is carried by
-// the save walk untouched.
+// The day's special offers have no rule of their own; the 180 bytes at DS:0x547F they would
+// use are carried by the save walk untouched. Kept so the day start runs in its order.
 void market_pick_daily_offers() {}
 
 void market_take_back(i16 item)
