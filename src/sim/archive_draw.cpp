@@ -94,7 +94,6 @@ void archive_draw_shelf_popup(i16 x, i16 y, i16 mode, i16 player)
     i16 g = shelf_shown();
     if (mode != 0 || g < 1 || g > SHELF_SERIES)
         return;
-    ui_popup_close(archive_draw_state.shelf_popup);
     archive_draw_state.shelf_popup = ui_popup_open(x, y, (i16)(x + 17), (i16)(y + 6), nullptr, UI_POPUP_PLAIN);
     i16 X = (i16)(8 * x), Y = (i16)(8 * y);
     ui_draw_panel_frame_on_view(X, Y, (i16)(X + 144), (i16)(Y + 54), 0);
@@ -121,7 +120,6 @@ void archive_draw_series_info(i16 mode)
     if (mode != 0 || n < 1 || n > SERIES_COUNT)
         return;
     const SeriesRecord *r = series_record(n);
-    ui_popup_close(archive_draw_state.series_popup);
     archive_draw_state.series_popup = ui_popup_open(1, 1, 38, 14, nullptr, UI_POPUP_PLAIN);
     gfx_draw_tile_frame(8, 8, 304, 104, room_view(), 1);
     txt_draw(14, 6, or_empty(txt_series_title(n)));

@@ -67,10 +67,8 @@ void auction_draw_screen(i16 mode)
             draw_entry(mode - 100);
         return;
     }
-    if (mode == 0) {
-        ui_popup_close(auction_draw_state.popup);
+    if (mode == 0)
         auction_draw_state.popup = ui_popup_open(2, 1, 38, 14, nullptr, UI_POPUP_PLAIN);
-    }
     gfx_draw_tile_frame(16, 8, 304, 112, room_view(), 1);
     for (int k = 1; k <= MARKET_SLOTS; ++k)
         draw_entry(k);
