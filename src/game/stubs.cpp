@@ -3,16 +3,35 @@
 #include "game/room_anim.h"
 #include "game/shutter.h"
 #include "rooms/infobox.h"
+#include "runtime/game_vars.h"
 #include "shell/stub.h"
 #include "shell/types.h"
+
+namespace {
+
+// The shutter's position (word 23) runs from 0 open to 6 shut; its request word (24) is 0 once
+// it is closed, 1 while it closes, 2 while it opens, 3 when open.
+constexpr i16 SHUTTER_SHUT = 6;
+constexpr i16 SHUTTER_CLOSED = 0;
+constexpr i16 SHUTTER_CLOSING = 1;
+
+}  // namespace
 
 // The building view's status-panel boxes: the panel keeps what it shows.
 void infobox_draw_programme_panel() { QUENBO_STUB("infobox_draw_programme_panel"); }
 void infobox_money_box() { QUENBO_STUB("infobox_money_box"); }
 void infobox_day_box() { QUENBO_STUB("infobox_day_box"); }
 
-// The status-panel shutter stays where it is.
-void shutter_step() { QUENBO_STUB("shutter_step"); }
+// The status-panel shutter does not move, but a requested closing ends at once: the restart and
+// the load wait for the closed state, and nothing else would ever set it.
+void shutter_step()
+{
+    QUENBO_STUB("shutter_step");
+    if (game_var(GAME_VAR_SHUTTER) == SHUTTER_CLOSING) {
+        game_var_set(GAME_VAR_SHUTTER_STATE, SHUTTER_SHUT);
+        game_var_set(GAME_VAR_SHUTTER, SHUTTER_CLOSED);
+    }
+}
 void shutter_frame_hook() { QUENBO_STUB("shutter_frame_hook"); }
 
 // The room's scenery stands still.

@@ -7,6 +7,7 @@
 #include "game/game_automation.h"
 #include "game/game_loop.h"
 #include "game/game_main.h"
+#include "game/game_phase.h"
 #include "game/game_phase_boot.h"
 #include "game/room_manager.h"
 #include "runtime/clock.h"
@@ -89,6 +90,22 @@ TEST_F(GameStart, init_data_splits_the_tables_and_names_the_players)
     for (u32 i = 0; i < 77; ++i)
         ASSERT_EQ(seg_u8(AD_OFFERS + i), 0) << i;
     EXPECT_EQ(seg_i16(GAME_SPEED), 30);
+}
+
+// The restart from the menu closes an open panel shutter first and waits for it; a shutter
+// that never closed would hang the restart.
+TEST_F(GameStart, a_restart_with_the_shutter_open_goes_back_to_the_title)
+{
+    char prog[] = "quenbo", lang[] = "E";
+    char *argv[] = {prog, lang};
+    game_read_arguments(2, argv);
+    game_start_up();
+    seg_set_i16(GAME_PHASE, GAME_PHASE_RUNNING);
+    game_var_set(GAME_VAR_SHUTTER, 3);  // open since the evening's first programme
+    game_restart();
+    EXPECT_EQ(game_var(GAME_VAR_SHUTTER), 0);
+    EXPECT_EQ(seg_i16(GAME_PHASE), GAME_PHASE_START);
+    EXPECT_EQ(room_current(), ROOM_BUILDING);
 }
 
 TEST_F(GameStart, start_up_leaves_the_world_ready_for_the_title)

@@ -4,11 +4,14 @@
 #include "testhost/test_files.h"
 
 #include "game/building_model.h"
+#include "game/frame_pump.h"
 #include "game/game_main.h"
 #include "game/room_manager.h"
 #include "rooms/room_dispatch.h"
 #include "rooms/room_office.h"
 #include "rooms/room_save_load.h"
+#include "runtime/clock.h"
+#include "runtime/game_vars.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
@@ -240,6 +243,30 @@ TEST_F(SaveLoadRoom, a_cancelled_or_empty_name_saves_nothing)
         EXPECT_EQ(seg_u16(ROOM_SUBSTATE), 3);
         EXPECT_EQ(seg_i16(ROOM_CURRENT), ROOM_SAVE_LOAD);
     }
+}
+
+// In the evening the panel shutter is open; the load closes it first and waits for that, so a
+// shutter that never closes would hang the game here.
+TEST_F(SaveLoadRoom, a_load_in_the_evening_closes_the_shutter_and_the_day_goes_on)
+{
+    testhost_set_sleep_advances(1);
+    player_record(1)->money = 777000;
+    ASSERT_EQ(save_store_game(213), 0);
+    spit(file(209), names_file({{3, "Evening"}}));
+    player_record(1)->money = 1;
+    in_room(4);
+    clock_reset();
+    game_var_set(GAME_VAR_SHUTTER, 3);  // open since the first programme block
+    ASSERT_EQ(room_load_game(4), 0);
+    EXPECT_EQ(game_var(GAME_VAR_SHUTTER), 0);
+    EXPECT_EQ(player_record(1)->money, 777000);
+
+    i16 before = clock_read(nullptr);
+    for (int i = 0; i < 50; ++i) {
+        testhost_advance_ms(20);
+        game_frame_pump();
+    }
+    EXPECT_GT(clock_read(nullptr), before) << "the clock runs on after the load";
 }
 
 TEST_F(SaveLoadRoom, empty_slots_and_bad_numbers_load_nothing)
