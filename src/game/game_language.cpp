@@ -58,7 +58,7 @@ bool on_choice_lines(i16 y) { return y >= CHOICE_TOP && y <= CHOICE_BOTTOM; }
 i16 run_choice_screen()
 {
     u8 rows[LANGUAGE_CHOICE_SIZE] = {};
-    res_read_untimed(RES_LANGUAGE_CHOICE, rows);
+    res_read_untimed(RES_LANGUAGE_CHOICE, rows, sizeof rows);
     dlg_language_choice(0, rows);
     reset_pointer();
     ui_pointer_show();

@@ -24,6 +24,7 @@
 #include "runtime/txt_font.h"
 #include "runtime/txt_table.h"
 #include "runtime/util.h"
+#include "shell/host.h"
 #include "sim/day.h"
 #include "sim/day_monitor.h"
 #include "sim/records.h"
@@ -33,6 +34,7 @@
 #include "ui/ui_status.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -68,6 +70,30 @@ constexpr TablePiece CLEARED_AT_START[] = {
 constexpr int STEP_RATE_DEFAULT = 12;  // a simulation step every 4 ticks
 constexpr i16 FIGURE_FRAME_BYTES = 304;
 constexpr i16 FIGURE_FRAME_ROWS = 19;
+
+// A damaged data file: the game cannot be built from it, so start-up ends with its number.
+[[noreturn]] void data_damaged(i32 n)
+{
+    char message[96];
+    std::snprintf(message, sizeof message, "The data files are damaged: resource %d cannot be used.",
+                  (int)n);
+    host_fatal(message);
+}
+
+// A fixed-size resource is read only when it holds everything its reader copies.
+void require_resource(i32 n, u32 bytes)
+{
+    if (!res_holds(n, bytes))
+        data_damaged(n);
+}
+
+u32 initial_tables_bytes()
+{
+    u32 sum = 0;
+    for (const TablePiece &p : INITIAL_TABLES)
+        sum += p.bytes;
+    return sum;
+}
 
 void set_palette(i32 n)
 {
@@ -141,6 +167,7 @@ void make_figure_sheet()
 
 void load_coverage_map()
 {
+    require_resource(RES_COVERAGE_MAP, COVERAGE_MAP_RES_BYTES);
     u32 raw = res_load(RES_COVERAGE_MAP);
     u32 map = mem_calloc_large((i32)COVERAGE_MAP_BLOCK_BYTES, 1);
     std::memcpy(mem_ptr(map), mem_ptr(raw), COVERAGE_MAP_RES_BYTES);
@@ -202,10 +229,11 @@ void game_read_arguments(i32 argc, char **argv)
 
 void game_init_data()
 {
+    require_resource(RES_INITIAL_TABLES, initial_tables_bytes());
     clock_suspend();
     seg_set_u32(RES_TEXT_BLOCK, mem_calloc(1, RES_TEXT_BLOCK_BYTES));
     const u8 *block = mem_at<u8>(seg_u32(RES_TEXT_BLOCK));
-    res_read_all(RES_INITIAL_TABLES, mem_ptr(seg_u32(RES_TEXT_BLOCK)));
+    res_read(RES_INITIAL_TABLES, mem_ptr(seg_u32(RES_TEXT_BLOCK)), 0, (i32)RES_TEXT_BLOCK_BYTES);
     seg_set_u16(RES_TEXT_READ_POS, 0);
     for (const TablePiece &p : INITIAL_TABLES) {
         u16 at = seg_u16(RES_TEXT_READ_POS);
@@ -268,7 +296,8 @@ void game_start_up()
     music_leave_room(500, 0);
 
     allocate_records();
-    res_load_game_data();
+    if (i32 short_table = res_load_game_data())
+        data_damaged(short_table);
     set_palette(RES_PALETTE);
 
     clock_suspend();
@@ -277,7 +306,8 @@ void game_start_up()
     load_coverage_map();
     clock_resume();
 
-    save_load_game(RES_NEW_GAME_STATE);
+    if (save_load_game(RES_NEW_GAME_STATE) != 0)
+        data_damaged(RES_NEW_GAME_STATE);
     reset_view_state();
     game_show_status_panel();
     make_kept_bitmaps();

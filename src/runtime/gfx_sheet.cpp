@@ -77,7 +77,7 @@ u32 gfx_load_sheet(i32 n)
     i32 raw_size = res_wait_sizes(n, &decoded);
     u32 sheet = new_sheet(decoded);
     u32 raw = mem_calloc_large(raw_size, 1);
-    res_read_untimed(n, mem_ptr(raw));
+    res_read_untimed(n, mem_ptr(raw), (u32)raw_size);
     gfx_decode_sprite_sheet(raw, sheet);
     mem_free(raw);
     return sheet;

@@ -114,6 +114,12 @@ i32 res_size(i32 n)
     return save_file_size(n);
 }
 
+i32 res_holds(i32 n, u32 bytes)
+{
+    i32 size = res_size(n);
+    return size >= 0 && (u32)size >= bytes ? 1 : 0;
+}
+
 i32 res_read_all(i32 n, void *dst) { return res_read(n, dst, 0, 65535); }
 
 i32 res_read_part(i32 n, void *dst, u16 offset, u16 length)

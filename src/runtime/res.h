@@ -32,6 +32,9 @@ const u8 *res_find(i32 n, u32 *length);
 i32 res_read(i32 n, void *dst, i32 offset, i32 length);
 // The resource's length, else the save file's size, else -1.
 i32 res_size(i32 n);
+// 1 when resource n is there with at least `bytes` bytes: a reader of a fixed-size resource asks
+// first, so that a short one is refused rather than read past.
+i32 res_holds(i32 n, u32 bytes);
 // res_read of the whole resource, at most 65,535 bytes.
 i32 res_read_all(i32 n, void *dst);
 // res_read of length bytes from offset.
@@ -55,8 +58,8 @@ i32 res_wait_sizes(i32 n, u16 *decoded);
 // A new zeroed block of raw size + 16 holding resource n, read with the game clock held and
 // waiting for the resource when it is missing. The caller frees it.
 u32 res_load(i32 n);
-// res_read_all with the game clock held.
-i32 res_read_untimed(i32 n, void *dst);
+// res_read of the whole resource with the game clock held, never more than `room` bytes.
+i32 res_read_untimed(i32 n, void *dst, u32 room);
 
 // The raw-resource cache of the fixed sprite sheets: 15 rows at DS:0x7BE0.
 constexpr u32 RES_SHEET_CACHE = 0x7BE0;

@@ -99,10 +99,10 @@ u32 res_load(i32 n)
     return block;
 }
 
-i32 res_read_untimed(i32 n, void *dst)
+i32 res_read_untimed(i32 n, void *dst, u32 room)
 {
     clock_suspend();
-    i32 got = res_read_all(n, dst);
+    i32 got = res_read(n, dst, 0, room < 65535 ? (i32)room : 65535);
     clock_resume();
     return got;
 }

@@ -11,13 +11,36 @@
 
 namespace {
 
-// Reads a record table of `count` + 1 records, never more than its destination holds; a short
-// resource leaves the rest as it was.
-void read_table(i32 resource, void *dst, i32 count, i32 record_bytes)
+// The record tables: resource, count of records after record 0, record size.
+struct RecordTable {
+    i32 resource;
+    i32 count;
+    u32 record_bytes;
+};
+constexpr RecordTable RECORD_TABLES[] = {
+    {RES_FILMS, FILM_COUNT, sizeof(FilmRecord)},
+    {RES_SERIES, SERIES_COUNT, sizeof(SeriesRecord)},
+    {RES_SCRIPTS, SCRIPT_COUNT, sizeof(ScriptRecord)},
+    {RES_AD_CONTRACTS, CONTRACT_COUNT, sizeof(AdContract)},
+    {RES_NEWS_CHAINS, NEWS_FOLLOW_UP_COUNT, sizeof(NewsFollowUp)},
+    {RES_NEWS_WORD_LISTS, NEWS_WORD_LIST_COUNT, sizeof(NewsWordList)},
+    {RES_NEWS_EVENTS, NEWS_EVENT_COUNT, sizeof(NewsEvent)},
+};
+
+void *table_destination(i32 resource)
 {
-    if (dst)
-        res_read(resource, dst, 0, (count + 1) * record_bytes);
+    switch (resource) {
+    case RES_FILMS: return film_record(0);
+    case RES_SERIES: return series_record(0);
+    case RES_SCRIPTS: return script_record(0);
+    case RES_AD_CONTRACTS: return ad_contract(0);
+    case RES_NEWS_CHAINS: return seg_ptr(NEWS_FOLLOW_UP_RECORDS);
+    case RES_NEWS_WORD_LISTS: return seg_ptr(NEWS_WORD_LIST_RECORDS);
+    default: return seg_ptr(NEWS_EVENT_RECORDS);
+    }
 }
+
+u32 table_bytes(const RecordTable &t) { return (u32)(t.count + 1) * t.record_bytes; }
 
 // Genre-8 films (shows) stored without a length last one hour block.
 void fix_show_lengths()
@@ -140,20 +163,19 @@ void script_copy_first_episode()
     }
 }
 
-void res_load_game_data()
+i32 res_load_game_data()
 {
+    // A table shorter than its records is refused before anything is read.
+    for (const RecordTable &t : RECORD_TABLES)
+        if (!res_holds(t.resource, table_bytes(t)))
+            return t.resource;
     clock_suspend();
-    read_table(RES_FILMS, film_record(0), FILM_COUNT, sizeof(FilmRecord));
-    read_table(RES_SERIES, series_record(0), SERIES_COUNT, sizeof(SeriesRecord));
-    read_table(RES_SCRIPTS, script_record(0), SCRIPT_COUNT, sizeof(ScriptRecord));
-    read_table(RES_AD_CONTRACTS, ad_contract(0), CONTRACT_COUNT, sizeof(AdContract));
-    read_table(RES_NEWS_CHAINS, seg_ptr(NEWS_FOLLOW_UP_RECORDS), NEWS_FOLLOW_UP_COUNT,
-               sizeof(NewsFollowUp));
-    read_table(RES_NEWS_WORD_LISTS, seg_ptr(NEWS_WORD_LIST_RECORDS), NEWS_WORD_LIST_COUNT,
-               sizeof(NewsWordList));
-    read_table(RES_NEWS_EVENTS, seg_ptr(NEWS_EVENT_RECORDS), NEWS_EVENT_COUNT, sizeof(NewsEvent));
+    for (const RecordTable &t : RECORD_TABLES)
+        if (void *dst = table_destination(t.resource))
+            res_read(t.resource, dst, 0, (i32)table_bytes(t));
     fix_show_lengths();
     res_load_record_texts();
     clock_resume();
     script_copy_first_episode();
+    return 0;
 }

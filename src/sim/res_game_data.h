@@ -24,8 +24,9 @@ constexpr u32 NEWS_WORD_FIELDS = 0x5577;          // word k (0..9) of list i at 
 
 // Reads the seven record tables into their places (the three arrays must be allocated), mends
 // genre-8 films of length 0, builds the record-text heap and copies the single-film screenplays'
-// first episode; the clock is suspended while the files are read.
-void res_load_game_data();
+// first episode; the clock is suspended while the files are read. Returns 0, or the number of a
+// record resource shorter than its table, in which case nothing is read.
+i32 res_load_game_data();
 // Builds a new record-text heap for the current language and points the contract texts and news
 // words into it. The previous heap is kept: texts of it may still be referred to.
 void res_load_record_texts();

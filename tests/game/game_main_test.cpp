@@ -16,6 +16,7 @@
 #include "runtime/input.h"
 #include "runtime/input_pointer.h"
 #include "runtime/txt_font.h"
+#include "sim/save_game.h"
 #include "ui/ui_status.h"
 
 #include <cstdlib>
@@ -90,6 +91,23 @@ TEST_F(GameStart, init_data_splits_the_tables_and_names_the_players)
     for (u32 i = 0; i < 77; ++i)
         ASSERT_EQ(seg_u8(AD_OFFERS + i), 0) << i;
     EXPECT_EQ(seg_i16(GAME_SPEED), 30);
+}
+
+// A data file whose fixed-size resource is short ends the start-up with a message naming it,
+// rather than letting the game read past the resource.
+TEST_F(GameStart, a_short_fixed_size_resource_stops_the_start_up)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int n : {RES_COVERAGE_MAP, RES_INITIAL_TABLES, RES_FILMS, RES_NEWS_EVENTS,
+                  (int)RES_NEW_GAME_STATE}) {
+        files = generated_data_files();
+        shorten_resource(n, 2);
+        install();
+        char prog[] = "quenbo", lang[] = "E";
+        char *argv[] = {prog, lang};
+        game_read_arguments(2, argv);
+        EXPECT_DEATH(game_start_up(), "resource " + std::to_string(n) + " cannot be used") << n;
+    }
 }
 
 // The restart from the menu closes an open panel shutter first and waits for it; a shutter

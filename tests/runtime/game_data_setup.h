@@ -88,4 +88,17 @@ protected:
         }
         return nullptr;
     }
+    // Cuts resource n short by `bytes` in its directory entry, before install().
+    void shorten_resource(int n, u32 bytes)
+    {
+        for (std::vector<u8> *f : {&files.file1, &files.file2}) {
+            if (resource_offset(*f, n) < 0)
+                continue;
+            u32 len = (u32)(*f)[6 * n + 4] | (u32)(*f)[6 * n + 5] << 8;
+            len = len > bytes ? len - bytes : 0;
+            (*f)[6 * n + 4] = (u8)len;
+            (*f)[6 * n + 5] = (u8)(len >> 8);
+            return;
+        }
+    }
 };

@@ -290,8 +290,12 @@ TEST_F(ResTest, load_gives_a_zeroed_block_with_16_spare_bytes)
     mem_free(block);
 
     char buf[32] = {};
-    EXPECT_EQ(res_read_untimed(1, buf), 15);
+    EXPECT_EQ(res_read_untimed(1, buf, sizeof buf), 15);
     EXPECT_STREQ(buf, "one-from-file-1");
+    // A buffer smaller than the resource takes only what it holds.
+    char small[5] = {'x', 'x', 'x', 'x', 'x'};
+    EXPECT_EQ(res_read_untimed(1, small, 4), 4);
+    EXPECT_EQ(std::string(small, 5), "one-x");
 }
 
 TEST_F(ResTest, preload_fills_the_sheet_cache_row)

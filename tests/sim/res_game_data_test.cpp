@@ -44,6 +44,18 @@ TEST_F(ResGameData, the_record_tables_land_in_their_places)
     EXPECT_EQ(text(ad_contract(50)->advertiser), first_ad_text(249, 50));
 }
 
+TEST_F(ResGameData, a_table_shorter_than_its_records_is_refused_and_nothing_is_read)
+{
+    for (int n : {RES_FILMS, RES_SCRIPTS, RES_NEWS_EVENTS}) {
+        files = generated_data_files();
+        shorten_resource(n, 1);
+        install();
+        std::memset(film_record(0), 0, (FILM_COUNT + 1) * sizeof(FilmRecord));
+        EXPECT_EQ(res_load_game_data(), n) << n;
+        EXPECT_EQ(film_record(1)->price, 0) << n;  // not even the tables before it
+    }
+}
+
 TEST_F(ResGameData, genre_8_films_without_a_length_get_one_block)
 {
     u8 *films = resource_bytes(RES_FILMS);
