@@ -48,7 +48,7 @@ i32 host_decode_rle(const u8 **cursor, const u8 *end, u8 *pixels, u32 pixel_coun
         u8 fill = *p++;
         if ((u64)i + count > pixel_count)
             return -1;
-        if (fill != RLE_SKIP)
+        if (fill != RLE_SKIP && count > 0)
             std::memset(pixels + i, fill, (size_t)count);
         i += (u32)count;
     }

@@ -59,6 +59,14 @@ TEST(DecodeRle, frames_paint_over_the_previous_one)
     }
 }
 
+TEST(DecodeRle, an_empty_picture_takes_runs_of_nothing)
+{
+    const u8 in[] = {C, 0, 3, B};
+    const u8 *cur = in;
+    EXPECT_EQ(host_decode_rle(&cur, in + sizeof in, nullptr, 0), 0);
+    EXPECT_EQ(cur, in + sizeof in);
+}
+
 TEST(DecodeRle, bad_frames_fail_and_leave_the_cursor)
 {
     struct Case {
