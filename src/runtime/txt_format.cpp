@@ -225,7 +225,8 @@ char *txt_format_args(const char *format, const TxtArg *args, i32 count)
             put_string(o, arg.text ? arg.text : mem_at<const char>((u32)arg.value), width, cells,
                        pad, pad_strings);
             break;
-        case 'v': put(o, (char)(arg.value - 64)); break;
+        // The low byte of value - 64, wrapping in 32 bits as the game's own subtraction does.
+        case 'v': put(o, (char)(u8)((u32)arg.value - 64u)); break;
         case 'f': put_gauge(o, (i16)arg.value, width); break;
         }
         i = j + 1;

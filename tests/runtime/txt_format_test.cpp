@@ -55,6 +55,7 @@ TEST_F(TxtFormat, directives_flags_and_widths)
         {"#_s|#s", {"abc", "xyz"}, "|xyz"},
         {"#_3s|#3s|#_*3s|", {0, 0, 0}, "{{{|||"},
         {"#v", {65}, "\x01"},
+        {"#v", {(i32)0x80000000u}, "\xC0"},  // wraps, never overflows
         {"#q", {}, marker() + "q"},
         {"ab#", {}, "ab" + marker()},
         {"##d", {5}, marker() + "5"},
