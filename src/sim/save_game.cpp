@@ -22,6 +22,9 @@ u8 *buffer() { return mem_at<u8>(seg_u32(SAVE_STREAM_BUFFER)); }
 
 bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
+// The last day a saved game may hold: the next day's number must still fit its 16 bits.
+constexpr int GAME_DAY_LAST = 32766;
+
 // Reads file n whole into a new buffer, refusing any size other than one stream before reading.
 i32 read_stream_file(i16 n)
 {
@@ -187,7 +190,7 @@ bool world_valid()
     if (!in_range(seg_u8(MESSAGE_COUNT), 0, MESSAGE_SLOTS - 1) ||
         !in_range(seg_i16(NEWS_DAY_LOG_COUNT), 0, NEWS_LIST_SLOTS) ||
         !in_range(seg_i16(BUILDING_LIFT_QUEUE_COUNT), 0, 6) || !in_range(seg_i16(AWARD_KIND), 0, 4) ||
-        seg_u8(BROADCAST_PHASE) > 3 || seg_i16(GAME_DAY) < 0)
+        seg_u8(BROADCAST_PHASE) > 3 || !in_range(seg_i16(GAME_DAY), 0, GAME_DAY_LAST))
         return false;
     for (int j = 0; j < seg_i16(NEWS_DAY_LOG_COUNT); ++j)
         if (!story_valid(news_day_log_item(j)))
@@ -246,7 +249,8 @@ void put_back(const StateCopy &c)
 
 i32 save_state_valid()
 {
-    if (!players_valid() || !rates_valid() || !programmes_valid() || !markets_valid() || !world_valid())
+    if (!players_valid() || !rates_valid() || !programmes_valid() || !markets_valid() || !world_valid() ||
+        !save_building_valid())
         return 0;
     for (int p = 1; p <= PLAYER_COUNT; ++p)
         if (!player_lists_valid(p))

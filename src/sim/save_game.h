@@ -32,6 +32,9 @@ i32 save_load_stream(const u8 *data, u32 length);
 // 1 when the loaded state's players, counts, indices, programme numbers, owners and rates are
 // all in range, else 0.
 i32 save_state_valid();
+// The building's share of that check: lift speed and queue, and every figure's floors, places,
+// doors, states and step, in the combinations the route machine moves on from; 1 or 0.
+i32 save_building_valid();
 // Replaces the slot-name file 209 with its 400 bytes; 0 when written whole, else -1 with the old
 // file kept.
 i32 save_write_slot_names(const void *names);

@@ -3,6 +3,7 @@
 // says so, and that a load refuses files of the wrong size or with values out of range.
 #include "runtime/game_data_setup.h"
 #include "testhost/test_files.h"
+#include "game/building_figures.h"
 #include "shell/host_settings.h"
 #include "sim/save_game.h"
 #include "sim/save_walk.h"
@@ -15,8 +16,6 @@
 #include <string>
 
 namespace {
-
-
 
 class SaveGame : public GameDataTest {
 protected:
@@ -215,6 +214,19 @@ TEST_F(SaveGame, programmes_held_by_auction_entries_load)
 TEST_F(SaveGame, a_load_with_values_out_of_range_is_refused)
 {
     auto region = [](int n) { return (u32)save_walk_region_offset(n); };
+    // Stream offset of the region that holds image offset `field`.
+    auto at = [](u32 field) {
+        u32 pos = 0;
+        for (int k = 0; k < save_walk_piece_count(); ++k) {
+            const SavePiece &p = save_walk_pieces()[k];
+            if (p.kind == SAVE_REGION && p.offset == field)
+                return pos;
+            pos += p.bytes;
+        }
+        ADD_FAILURE() << "no region at " << field;
+        return 0u;
+    };
+    auto figure = [&](int i) { return at(BUILDING_FIGURES) + 30u * (u32)i; };
     auto put16 = [](std::vector<u8> &s, u32 at, i16 v) {
         s[at] = (u8)v;
         s[at + 1] = (u8)(v >> 8);
@@ -247,6 +259,32 @@ TEST_F(SaveGame, a_load_with_values_out_of_range_is_refused)
         {"a station off the map", [&](std::vector<u8> &s) { put16(s, region(4) + 462 + 14 + 8, 168); }},
         {"a film offer 9998", [&](std::vector<u8> &s) { put16(s, region(36) + 8, 9998); }},
         {"a message count 5", [&](std::vector<u8> &s) { s[region(10)] = 5; s[region(68) + 2] = 5; }},
+        {"day 32,767", [&](std::vector<u8> &s) { put16(s, at(GAME_DAY), 32767); }},
+        {"lift speed 0", [&](std::vector<u8> &s) { put16(s, region(1) + 2 * 68, 0); }},
+        {"lift speed 31", [&](std::vector<u8> &s) { put16(s, region(1) + 2 * 68, 31); }},
+        {"a lift-queue entry 7", [&](std::vector<u8> &s) {
+             put16(s, at(BUILDING_LIFT_QUEUE_COUNT), 1);
+             put16(s, at(BUILDING_LIFT_QUEUE), 7);
+         }},
+        {"a queued figure on floor 300", [&](std::vector<u8> &s) { put16(s, figure(4) + 2, 300); }},
+        {"a target floor of -7", [&](std::vector<u8> &s) { put16(s, figure(0) + 6, -7); }},
+        {"x 400", [&](std::vector<u8> &s) { put16(s, figure(5) + 0, 400); }},
+        {"sprite bank 6", [&](std::vector<u8> &s) { put16(s, figure(2) + 10, 6); }},
+        {"action 6", [&](std::vector<u8> &s) { put16(s, figure(1) + 14, 6); }},
+        {"walk state 77", [&](std::vector<u8> &s) { put16(s, figure(0) + 16, 77); }},
+        {"target door 10", [&](std::vector<u8> &s) { put16(s, figure(3) + 18, 10); }},
+        {"lift phase 5", [&](std::vector<u8> &s) { put16(s, figure(3) + 22, 5); }},
+        {"route mode 3", [&](std::vector<u8> &s) { put16(s, figure(4) + 24, 3); }},
+        {"step 0", [&](std::vector<u8> &s) { put16(s, figure(5) + 26, 0); }},
+        {"a walk frame 5", [&](std::vector<u8> &s) {
+             put16(s, figure(0) + 14, 1);
+             put16(s, figure(0) + 12, 5);
+         }},
+        {"the human waits at the lift outside its queue", [&](std::vector<u8> &s) {
+             put16(s, figure(0) + 14, 5);
+             put16(s, figure(0) + 22, 1);
+         }},
+        {"the human rides outside the cabin", [&](std::vector<u8> &s) { put16(s, figure(0) + 22, 3); }},
     };
     std::vector<u8> good = stream();
     ASSERT_EQ(save_load_stream(good.data(), (u32)good.size()), 0) << "the unbroken stream loads";
