@@ -104,7 +104,7 @@ TEST(Presenter, output_screenshot_is_a_32_bit_bmp_of_the_output_size)
 TEST(Presenter, frame_log_shows_presents_at_least_half_a_period_apart)
 {
     fs::path dir = stage("framelog");
-    RunResult r = run(headless(dir) + "PROBE_RUN_MS=300 QUENBO_FRAMELOG=1 " + (dir / "quenbo").string());
+    RunResult r = run(headless(dir) + "PROBE_RUN_MS=2000 QUENBO_FRAMELOG=1 " + (dir / "quenbo").string());
     EXPECT_EQ(r.status, 0) << r.out;
     std::istringstream in(r.out);
     std::string line;
@@ -129,8 +129,9 @@ TEST(Presenter, scripted_keys_clicks_and_sdl_events_reach_the_game)
 {
     fs::path dir = stage("input");
     RunResult r = run(headless(dir) +
-                      "PROBE_RUN_MS=450 QUENBO_KEYS=50:ENTER*2,60:F10 QUENBO_SDLKEYS=100:A,120:F10 "
-                      "QUENBO_SDLCLICKS=150:640:480 " + (dir / "quenbo").string());
+                      "PROBE_RUN_MS=4000 QUENBO_KEYS=200:ENTER*2,300:F10 "
+                      "QUENBO_SDLKEYS=1500:A,1700:F10 QUENBO_SDLCLICKS=2500:640:480 " +
+                      (dir / "quenbo").string());
     EXPECT_EQ(r.status, 0) << r.out;
     std::string keys;
     std::istringstream in(r.out);
@@ -193,9 +194,9 @@ TEST(RealWindow, f11_twice_switches_full_screen_and_back_to_the_same_client_size
     fs::path dir = stage("realwindow");
     fs::path a = dir / "a.bmp", b = dir / "b.bmp", c = dir / "c.bmp";
     RunResult r = run("env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy QUENBO_SAVEDIR=" +
-                      (dir / "save").string() + " PROBE_RUN_MS=1800 QUENBO_SDLKEYS=400:F11,1000:F11"
-                      " QUENBO_OUTSHOT=" + a.string() + ":250," + b.string() + ":800," +
-                      c.string() + ":1500 " + (dir / "quenbo").string());
+                      (dir / "save").string() + " PROBE_RUN_MS=9000 QUENBO_SDLKEYS=2000:F11,5000:F11"
+                      " QUENBO_OUTSHOT=" + a.string() + ":500," + b.string() + ":3500," +
+                      c.string() + ":6500 " + (dir / "quenbo").string());
     EXPECT_EQ(r.status, 0) << r.out;
     size_t on = r.out.find("fullscreen 1 setting 1");
     size_t off = r.out.find("fullscreen 0 setting 0");

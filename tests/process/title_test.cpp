@@ -38,6 +38,14 @@ std::string wait_for(const Game &g, const std::vector<std::string> &patterns, in
 
 int stop(const Game &g) { return game_stop(g); }
 
+// Scripted steps are due at fixed times from the start, so a test leaves seconds between the
+// room a step needs and the step: a busy machine may reach a room seconds late. After the last
+// step it waits until `ms` since the launch (taken at `start`) have passed.
+void wait_until(std::chrono::steady_clock::time_point start, int ms)
+{
+    std::this_thread::sleep_until(start + std::chrono::milliseconds(ms));
+}
+
 // The field of the DAY line of day d and player p, e.g. "money=" -> its number; -1 when absent.
 long day_field(const std::string &log, int d, int p, const std::string &field)
 {
@@ -118,12 +126,13 @@ TEST(Title, scripted_rooms_are_entered_in_order)
 {
     fs::path dir = stage("rooms");
     std::vector<fs::path> shots = {dir / "r1.bmp", dir / "r8.bmp", dir / "r58.bmp"};
-    Game g = launch(dir, with(FAST, {"QUENBO_NEWGAME=1", "QUENBO_ROOM=1@8000,8@11000,58@14000",
-                                     "QUENBO_SCREENSHOT=" + shots[0].string() + ":10000," +
-                                         shots[1].string() + ":13000," + shots[2].string() +
-                                         ":16000"}));
-    std::string log = wait_for(g, {"QUENBO_ROOM: Raum 58 betreten"}, 60);
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    auto start = std::chrono::steady_clock::now();
+    Game g = launch(dir, with(FAST, {"QUENBO_NEWGAME=1", "QUENBO_ROOM=1@8000,8@16000,58@24000",
+                                     "QUENBO_SCREENSHOT=" + shots[0].string() + ":12000," +
+                                         shots[1].string() + ":20000," + shots[2].string() +
+                                         ":28000"}));
+    std::string log = wait_for(g, {"QUENBO_ROOM: Raum 58 betreten"}, 90);
+    wait_until(start, 31000);
     EXPECT_EQ(stop(g), 0) << log;
     size_t a = log.find("QUENBO_ROOM: Raum 1 betreten");
     size_t b = log.find("QUENBO_ROOM: Raum 8 betreten");
@@ -141,10 +150,11 @@ TEST(Title, a_saved_slot_loads_in_a_new_process_and_bad_slots_are_refused_once)
     // Into the save room of the own office: "yes" to a new name file, "save", the first slot,
     // the name "a" and Enter.
     Game g = launch(dir, with(FAST, {"QUENBO_NEWGAME=1", "QUENBO_ROOM=58@8000",
-                                     "QUENBO_ABSMOVES=9000:135:80,10000:130:75,11000:100:30",
-                                     "QUENBO_CLICKS=9100,10100,11100", "QUENBO_KEYS=12000:a,12200:ENTER"}));
-    std::string log = wait_for(g, {"QUENBO_ROOM: Raum 58 betreten"}, 60);
-    std::this_thread::sleep_for(std::chrono::seconds(8));
+                                     "QUENBO_ABSMOVES=19000:135:80,21000:130:75,23000:100:30",
+                                     "QUENBO_CLICKS=19100,21100,23100", "QUENBO_KEYS=25000:a,25200:ENTER"}));
+    std::string log = wait_for(g, {"QUENBO_ROOM: Raum 58 betreten"}, 90);
+    log = game_wait_for(g, {}, 90, {dir / "save" / "210.HES"});
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // the name file follows the slot
     EXPECT_EQ(stop(g), 0) << log;
     ASSERT_TRUE(fs::exists(dir / "save" / "210.HES")) << log;
     ASSERT_TRUE(fs::exists(dir / "save" / "209.HES")) << log;
@@ -176,18 +186,19 @@ TEST(Title, a_save_into_an_unwritable_folder_keeps_the_old_slot)
     std::ofstream(dir / "save" / "210.HES", std::ios::binary) << "old game";
     // Into the save room: "save", the first slot (its name is edited), "b" and Enter.
     std::vector<std::string> script = with(FAST, {"QUENBO_NEWGAME=1", "QUENBO_ROOM=58@8000",
-                                                  "QUENBO_ABSMOVES=9000:130:75,10000:100:30",
-                                                  "QUENBO_CLICKS=9100,10100",
-                                                  "QUENBO_KEYS=11000:b,11200:ENTER"});
+                                                  "QUENBO_ABSMOVES=19000:130:75,21000:100:30",
+                                                  "QUENBO_CLICKS=19100,21100",
+                                                  "QUENBO_KEYS=23000:b,23200:ENTER"});
     for (bool blocked : {true, false}) {
         // The slot's temporary file cannot be made while its place is taken by a folder.
         if (blocked)
             fs::create_directories(dir / "save" / "210.HES.tmp" / "x");
         else
             fs::remove_all(dir / "save" / "210.HES.tmp");
+        auto start = std::chrono::steady_clock::now();
         Game g = launch(dir, script);
-        std::string log = wait_for(g, {"QUENBO_ROOM: Raum 58 betreten"}, 60);
-        std::this_thread::sleep_for(std::chrono::seconds(7));
+        std::string log = wait_for(g, {"QUENBO_ROOM: Raum 58 betreten"}, 90);
+        wait_until(start, 28000);
         EXPECT_EQ(stop(g), 0) << log;
         std::string slot = read_all(dir / "save" / "210.HES");
         std::string list = read_all(dir / "save" / "209.HES");

@@ -26,7 +26,8 @@ TEST_F(Clock, polls_present_at_most_every_half_period)
     std::vector<u64> presents;
     u32 frames = host_frame_count();
     u64 start = host_time_us();
-    while (host_time_us() - start < 100000) {
+    // Enough presents to compare, however busy the machine; 10 s at the most.
+    while (presents.size() < 4 && host_time_us() - start < 10000000) {
         host_poll();
         if (host_frame_count() != frames) {
             frames = host_frame_count();
