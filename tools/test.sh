@@ -31,8 +31,8 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" UBSAN_OPTIONS="print_stacktrace=1
 echo "== fuzz targets"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUENBO_FUZZ=ON -DQUENBO_TESTS=OFF -DQUENBO_GAME=OFF -DQUENBO_BENCH=OFF \
-  -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
+  -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
 cmake --build build-fuzz
 for fuzzer in build-fuzz/fuzz/*_fuzz; do
   [ -x "$fuzzer" ] || continue
@@ -41,7 +41,15 @@ for fuzzer in build-fuzz/fuzz/*_fuzz; do
   work="$(mktemp -d)"
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
   echo "-- $name"
-  "$fuzzer" -max_total_time="${QUENBO_FUZZ_SECONDS:-10}" -print_final_stats=0 "$work" 2>&1 | tail -n 2
-  rm -rf "$work"
+  # Any sanitizer report ends the run with a failure; then the whole output is shown.
+  if ! "$fuzzer" -max_total_time="${QUENBO_FUZZ_SECONDS:-10}" -print_final_stats=0 "$work" \
+      >"$work.log" 2>&1; then
+    cat "$work.log"
+    rm -rf "$work" "$work.log"
+    echo "== fuzz target $name failed"
+    exit 1
+  fi
+  grep -E '^#[0-9]+' "$work.log" | tail -n 1
+  rm -rf "$work" "$work.log"
 done
 echo "== all tests passed"
