@@ -1,6 +1,8 @@
 // Running the real game headless in the background: start it with variables and arguments,
 // read its standard error as it grows, wait for lines, stop it with SIGTERM.
 #pragma once
+#include "process/process_run.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -19,16 +21,8 @@ struct Game {
     std::filesystem::path log;  // the game's standard error
 };
 
-// A fresh folder "quenbo_<tag>_<pid>" with an empty save folder inside.
-inline std::filesystem::path game_stage(const std::string &tag)
-{
-    namespace fs = std::filesystem;
-    // The process number keeps test runs of several build trees apart.
-    fs::path dir = fs::temp_directory_path() / ("quenbo_" + tag + "_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "save");
-    return dir;
-}
+// A fresh staging folder with an empty save folder inside, removed when the test program ends.
+inline std::filesystem::path game_stage(const std::string &tag) { return stage_folder(tag); }
 
 // Starts the game (or another build of the entry point) headless with the variables
 // (NAME=value) and arguments; its save folder is dir/save, its standard error goes to a file in

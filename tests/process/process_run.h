@@ -1,8 +1,10 @@
 // Helpers for tests that run the program as a process.
 #pragma once
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,15 +29,41 @@ inline RunResult run_process(const std::string &cmd)
     return r;
 }
 
-// A fresh folder "quenbo_<tag>_<pid>" in the temporary folder holding a copy of `exe` named quenbo,
-// so that the loose data files beside it are under the test's control.
-inline std::filesystem::path stage_program(const char *exe, const std::string &tag)
+// The staging folders of this test program, removed when it ends.
+inline std::vector<std::filesystem::path> &staged_folders()
+{
+    static std::vector<std::filesystem::path> folders;
+    return folders;
+}
+
+inline void remove_staged_folders()
+{
+    std::error_code ignored;
+    for (const std::filesystem::path &dir : staged_folders())
+        std::filesystem::remove_all(dir, ignored);
+}
+
+// A fresh folder "quenbo_<tag>_<pid>" in the temporary folder (TMPDIR), with an empty save folder
+// "save" inside, removed when the test program ends.
+inline std::filesystem::path stage_folder(const std::string &tag)
 {
     namespace fs = std::filesystem;
     // The process number keeps test runs of several build trees apart.
     fs::path dir = fs::temp_directory_path() / ("quenbo_" + tag + "_" + std::to_string(getpid()));
     fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::create_directories(dir / "save");
+    if (staged_folders().empty())
+        std::atexit(remove_staged_folders);
+    staged_folders().push_back(dir);
+    return dir;
+}
+
+// A staging folder holding a copy of `exe` named quenbo, so that the loose data files beside it
+// are under the test's control.
+inline std::filesystem::path stage_program(const char *exe, const std::string &tag)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = stage_folder(tag);
     fs::copy_file(exe, dir / "quenbo", fs::copy_options::overwrite_existing);
     return dir;
 }

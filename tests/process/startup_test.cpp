@@ -16,7 +16,12 @@ fs::path stage(const char *exe, const char *tag) { return stage_program(exe, std
 
 void copy_data(const fs::path &dir) { stage_data_files(dir); }
 
-const char *ENV = "env -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
+// Headless, with the staging folder's own save folder: a test never touches the user's files.
+std::string env_in(const fs::path &dir)
+{
+    return "env -u DISPLAY SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy QUENBO_SAVEDIR=" +
+           (dir / "save").string() + " ";
+}
 
 }  // namespace
 
@@ -35,7 +40,7 @@ TEST(Startup, game_gets_program_and_arguments_without_dashes)
     copy_data(dir);
     std::string prog = (dir / "quenbo").string();
     for (const Case &c : cases) {
-        RunResult r = run(ENV + prog + " " + c.args);
+        RunResult r = run(env_in(dir) + prog + " " + c.args);
         std::string expect = c.expect;
         expect.replace(expect.find("PROG"), 4, prog);
         EXPECT_EQ(r.status, 0) << c.args;
@@ -47,7 +52,7 @@ TEST(Startup, loose_data_files_are_used_and_named)
 {
     fs::path dir = stage(QUENBO_PROBE_NONE, "loose");
     copy_data(dir);
-    RunResult r = run(ENV + (dir / "quenbo").string());
+    RunResult r = run(env_in(dir) + (dir / "quenbo").string());
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("Spieldaten aus " + (dir / "SOURCE1.RSC").string()), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Spieldaten aus " + (dir / "SOURCE2.RSC").string()), std::string::npos) << r.out;
@@ -58,7 +63,7 @@ TEST(Startup, lower_case_loose_files_are_found)
     fs::path dir = stage(QUENBO_PROBE_NONE, "lower");
     fs::copy_file(fs::path(QUENBO_DATA_OUT) / "SOURCE1.RSC", dir / "source1.rsc");
     fs::copy_file(fs::path(QUENBO_DATA_OUT) / "SOURCE2.RSC", dir / "SOURCE2.RSC");
-    RunResult r = run(ENV + (dir / "quenbo").string());
+    RunResult r = run(env_in(dir) + (dir / "quenbo").string());
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("source1.rsc"), std::string::npos) << r.out;
 }
@@ -79,7 +84,7 @@ TEST(Startup, missing_or_short_data_stops_with_the_bilingual_message)
             fs::remove(dir / "SOURCE1.RSC");
             fs::create_directory(dir / "SOURCE1.RSC");
         }
-        RunResult r = run(ENV + (dir / "quenbo").string());
+        RunResult r = run(env_in(dir) + (dir / "quenbo").string());
         EXPECT_EQ(r.status, 1) << kind;
         EXPECT_NE(r.out.find("Die Spieldaten fehlen. Kopiere SOURCE1.RSC und SOURCE2.RSC aus Quenbo "
                              "in diesen Ordner.\nGame data missing. Copy SOURCE1.RSC and SOURCE2.RSC "
@@ -93,10 +98,10 @@ TEST(Startup, missing_or_short_data_stops_with_the_bilingual_message)
 TEST(Startup, corrupt_embedded_stream_falls_back_to_loose_files)
 {
     fs::path dir = stage(QUENBO_PROBE_CORRUPT, "corrupt");
-    RunResult r = run(ENV + (dir / "quenbo").string());
+    RunResult r = run(env_in(dir) + (dir / "quenbo").string());
     EXPECT_EQ(r.status, 1) << r.out;
     copy_data(dir);
-    r = run(ENV + (dir / "quenbo").string());
+    r = run(env_in(dir) + (dir / "quenbo").string());
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("Spieldaten aus"), std::string::npos) << r.out;
 }
@@ -105,8 +110,7 @@ TEST(Startup, embedded_data_needs_no_files_and_says_nothing)
 {
     // The real game runs until it is told to stop: SIGTERM ends it with status 0.
     fs::path dir = stage(QUENBO_EXE, "embedded");
-    RunResult r = run(std::string(ENV) + "QUENBO_NOSOUND=1 QUENBO_SAVEDIR=" + dir.string() +
-                      " timeout --preserve-status -s TERM 2 " + (dir / "quenbo").string());
+    RunResult r = run(env_in(dir) + "QUENBO_NOSOUND=1 timeout --preserve-status -s TERM 2 " + (dir / "quenbo").string());
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out.find("Spieldaten aus"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("Die Spieldaten fehlen"), std::string::npos) << r.out;

@@ -47,9 +47,8 @@ protected:
     {
         GameDataTest::SetUp();
         testhost_set_sleep_advances(0);
-        char t[] = "/tmp/quenbo-rooms-XXXXXX";
-        ASSERT_NE(mkdtemp(t), nullptr);
-        tmp = t;
+        tmp = make_temp_dir("quenbo-rooms");
+        ASSERT_FALSE(tmp.empty());
         setenv("QUENBO_SAVEDIR", tmp.c_str(), 1);
         host_forget_save_folder();
         res_load_game_data();

@@ -6,6 +6,8 @@
 #include "runtime/seg.h"
 #include "shell/host_settings.h"
 
+#include "testhost/test_temp.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -75,9 +77,8 @@ protected:
     }
     void SetUp() override
     {
-        char t[] = "/tmp/quenbo-res-XXXXXX";
-        ASSERT_NE(mkdtemp(t), nullptr);
-        tmp = t;
+        tmp = make_temp_dir("quenbo-res");
+        ASSERT_FALSE(tmp.empty());
         setenv("QUENBO_SAVEDIR", tmp.c_str(), 1);
         host_forget_save_folder();
         seg_reset();

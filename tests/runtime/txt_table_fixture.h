@@ -82,10 +82,9 @@ protected:
                  {TEXTS_RES_ENGLISH, english},
                  {TEXTS_RES_LANGUAGE_CHOICE, texts_language_choice()},
                  {RES_NAMES_ENGLISH, names}});
-        char t[] = "/tmp/quenbo-txt-XXXXXX";
-        ASSERT_NE(mkdtemp(t), nullptr);
-        folder = t;
-        setenv("QUENBO_SAVEDIR", t, 1);
+        folder = make_temp_dir("quenbo-txt");
+        ASSERT_FALSE(folder.empty());
+        setenv("QUENBO_SAVEDIR", folder.c_str(), 1);
         host_forget_save_folder();
         unsetenv("QUENBO_LANGSELECT");
         for (const char *v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})

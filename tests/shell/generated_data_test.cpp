@@ -10,6 +10,8 @@
 #include "rsc_container.h"
 #include "rscgen.h"
 
+#include "testhost/test_temp.h"
+
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <functional>
@@ -35,9 +37,7 @@ TEST(GeneratedData, build_output_passes_the_check)
 
 std::string temp_dir()
 {
-    char tmpl[] = "/tmp/rscgen_test_XXXXXX";
-    const char *d = mkdtemp(tmpl);
-    return d ? d : "";
+    return make_temp_dir("rscgen_test");
 }
 
 TEST(GeneratedData, same_sources_give_byte_identical_files)

@@ -1,10 +1,12 @@
 // Diagnostic lines and the debug variables.
 #include "shell/host_log.h"
+#include "testhost/test_temp.h"
 #include "testhost/testhost.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
@@ -14,8 +16,8 @@ namespace {
 // Runs fn with stderr sent to a file and returns what it wrote.
 template <typename Fn> std::string capture_stderr(Fn fn)
 {
-    char name[] = "/tmp/quenbo_log_XXXXXX";
-    int fd = mkstemp(name);
+    std::string name;
+    int fd = make_temp_file("quenbo_log", &name);
     int saved = dup(2);
     dup2(fd, 2);
     fn();
@@ -28,7 +30,7 @@ template <typename Fn> std::string capture_stderr(Fn fn)
     while ((n = read(fd, buf, sizeof buf)) > 0)
         out.append(buf, (size_t)n);
     close(fd);
-    unlink(name);
+    unlink(name.c_str());
     return out;
 }
 

@@ -3,6 +3,8 @@
 #include "shell/host_settings.h"
 #include "testhost/testhost_settings.h"
 
+#include "testhost/test_temp.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -48,9 +50,8 @@ protected:
     std::string tmp;
     void SetUp() override
     {
-        char t[] = "/tmp/quenbo-settings-XXXXXX";
-        ASSERT_NE(mkdtemp(t), nullptr);
-        tmp = t;
+        tmp = make_temp_dir("quenbo-settings");
+        ASSERT_FALSE(tmp.empty());
         unsetenv("QUENBO_SAVEDIR");
         testhost_set_saved_games_folder(nullptr);
         testhost_set_pref_path(nullptr);

@@ -27,9 +27,8 @@ protected:
         if (given) {
             tmp = given;
         } else {
-            char t[] = "/tmp/quenbo-save-XXXXXX";
-            ASSERT_NE(mkdtemp(t), nullptr);
-            tmp = t;
+            tmp = make_temp_dir("quenbo-save");
+            ASSERT_FALSE(tmp.empty());
         }
         setenv("QUENBO_SAVEDIR", tmp.c_str(), 1);
         host_forget_save_folder();

@@ -2,6 +2,7 @@
 #pragma once
 #include "runtime/res.h"
 #include "shell/types.h"
+#include "testhost/test_temp.h"
 
 #include <fstream>
 #include <iterator>

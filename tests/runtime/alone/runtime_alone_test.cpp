@@ -6,6 +6,7 @@
 #include "runtime/res.h"
 #include "runtime/seg.h"
 #include "shell/host_settings.h"
+#include "testhost/test_temp.h"
 #include "testhost/testhost.h"
 
 #include <gtest/gtest.h>
@@ -101,9 +102,8 @@ TEST_F(RuntimeAlone, the_input_poll_passes_every_key_but_the_arrows_to_the_room)
 
 TEST_F(RuntimeAlone, a_missing_resource_shows_the_disk_prompt_and_pumps_until_it_is_there)
 {
-    char t[] = "/tmp/quenbo-alone-XXXXXX";
-    ASSERT_NE(mkdtemp(t), nullptr);
-    std::string dir = t;
+    std::string dir = make_temp_dir("quenbo-alone");
+    ASSERT_FALSE(dir.empty());
     const char *kept = std::getenv("QUENBO_SAVEDIR");
     std::string old = kept ? kept : "";
     setenv("QUENBO_SAVEDIR", dir.c_str(), 1);
