@@ -71,10 +71,13 @@ i32 finance_money_available(int p)
 
 i16 finance_can_afford(int p, i32 amount)
 {
-    i32 available = p == human_player() ? finance_money_available(p) : player_record(p)->money;
+    bool is_human = p == human_player();
+    i32 available = is_human ? finance_money_available(p) : player_record(p)->money;
     if (available >= amount)
         return 0;
-    ui_warning(TEXT_NOT_ENOUGH_MONEY);
+    // Only the human is told; a rival's refusal opens no screen in front of the player.
+    if (is_human)
+        ui_warning(TEXT_NOT_ENOUGH_MONEY);
     return -1;
 }
 

@@ -5,6 +5,8 @@
 #include "sim/finance_daily.h"
 
 #include "day_fixture.h"
+#include "game/game_hooks.h"
+#include "runtime/image_fields.h"
 
 #include <cstring>
 
@@ -37,6 +39,18 @@ TEST_F(Finance, spending_up_to_the_available_money_is_allowed)
     EXPECT_EQ(finance_money_available(1), 70000);
     player_record(2)->money = 10;
     EXPECT_EQ(finance_can_afford(2, 10), 0);
+}
+
+TEST_F(Finance, only_the_human_is_warned_of_a_refused_payment)
+{
+    game_install_hooks();  // the warning screen is the game's
+    player_record(1)->money = 5;
+    player_record(3)->money = 5;
+    seg_set_i16(ROOM_CURRENT, ROOM_OFFICE);
+    EXPECT_EQ(finance_can_afford(3, 6), -1);
+    EXPECT_EQ(seg_i16(ROOM_CURRENT), ROOM_OFFICE) << "a rival's refusal is silent";
+    EXPECT_EQ(finance_can_afford(1, 6), -1);
+    EXPECT_EQ(seg_i16(ROOM_CURRENT), ROOM_POPUP_WARNING);
 }
 
 TEST_F(Finance, rounding_to_the_nearest_multiple)
