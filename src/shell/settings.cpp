@@ -3,6 +3,7 @@
 #include "shell/host.h"
 #include "shell/host_settings.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,11 +14,13 @@
 namespace {
 
 constexpr u32 SETTINGS_KEPT_MAX = 3995;  // the file's text before the appended key line
+constexpr u32 SETTINGS_READ_MAX = 4096;  // what is read of the file; the rest is never looked at
 const char *const PRODUCT_NAME = "Quenbo Vorlanth";
 
 struct SaveFolder {
     char host_save_folder_path[HOST_PATH_MAX] = {};
     bool resolved = false;
+    bool unreadable_told = false;  // the unreadable settings file was reported
 };
 SaveFolder folder;
 
@@ -97,18 +100,30 @@ bool settings_path(char *out, u32 size)
     return host_save_folder_file(out, size, "settings.ini") == 0;
 }
 
-// The whole settings file; false when it cannot be read.
-bool read_whole(const char *path, std::string *text)
+enum class SettingsFile { READ, MISSING, UNREADABLE };
+
+// The settings file's first 4 KB in whole lines: a file of any length, or a device that never
+// ends, is read no further.
+SettingsFile read_settings(const char *path, std::string *text)
 {
     FILE *f = std::fopen(path, "r");
     if (!f)
-        return false;
-    char chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        text->append(chunk, got);
+        return errno == ENOENT ? SettingsFile::MISSING : SettingsFile::UNREADABLE;
+    text->assign(SETTINGS_READ_MAX + 1, '\0');
+    size_t got = std::fread(&(*text)[0], 1, SETTINGS_READ_MAX + 1, f);
+    bool failed = std::ferror(f) != 0;
     std::fclose(f);
-    return true;
+    if (failed) {
+        text->clear();
+        return SettingsFile::UNREADABLE;
+    }
+    text->resize(got);
+    if (got > SETTINGS_READ_MAX) {
+        // The line cut by the bound is not taken for a whole one.
+        size_t last = text->rfind('\n', SETTINGS_READ_MAX - 1);
+        text->resize(last == std::string::npos ? 0 : last + 1);
+    }
+    return SettingsFile::READ;
 }
 
 }  // namespace
@@ -192,7 +207,7 @@ i32 host_settings_read(const char *key, i32 default_value)
 {
     char path[HOST_PATH_MAX];
     std::string text;
-    if (!settings_path(path, sizeof path) || !read_whole(path, &text))
+    if (!settings_path(path, sizeof path) || read_settings(path, &text) != SettingsFile::READ)
         return default_value;
     return host_settings_find(text.data(), (u32)text.size(), key, default_value);
 }
@@ -203,7 +218,15 @@ void host_settings_write(const char *key, i32 value)
     if (!settings_path(path, sizeof path))
         return;
     std::string text;
-    read_whole(path, &text);
+    if (read_settings(path, &text) == SettingsFile::UNREADABLE) {
+        // Rewriting it would lose every other line: it is left as it is.
+        if (!folder.unreadable_told) {
+            std::fprintf(stderr, "settings.ini cannot be read and is left unchanged: %s\n", path);
+            std::fflush(stderr);
+            folder.unreadable_told = true;
+        }
+        return;
+    }
     std::string out(SETTINGS_KEPT_MAX + std::strlen(key) + 32, '\0');
     i32 n = host_settings_rewrite(text.data(), (u32)text.size(), key, value, &out[0],
                                   (u32)out.size());

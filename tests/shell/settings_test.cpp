@@ -164,6 +164,47 @@ TEST_F(SaveFolderTest, unwritable_settings_keep_their_old_contents)
     EXPECT_EQ(slurp(tmp + "/settings.ini"), "language=1\n");
 }
 
+TEST_F(SaveFolderTest, only_the_first_4_kb_of_the_file_are_read)
+{
+    use_folder(tmp);
+    struct Case {
+        const char *what;
+        std::string text;
+        i32 language;  // what is read, 5 = the default
+    } cases[] = {
+        {"a key after 4 KB", std::string(4200, '#') + "\nlanguage=1\n", 5},
+        {"a key cut by the bound", std::string(4090, '#') + "\nlanguage=1\n", 5},
+        {"a key within it", "language=1\n" + std::string(9000, '#') + "\n", 1},
+    };
+    for (const Case &c : cases) {
+        std::ofstream(tmp + "/settings.ini", std::ios::binary) << c.text;
+        EXPECT_EQ(host_settings_read("language", 5), c.language) << c.what;
+    }
+    // An endless device behind the name is read no further, and the write replaces the link.
+    std::remove((tmp + "/settings.ini").c_str());
+    ASSERT_EQ(symlink("/dev/zero", (tmp + "/settings.ini").c_str()), 0);
+    EXPECT_EQ(host_settings_read("language", 5), 5);
+    host_settings_write("language", 1);
+    EXPECT_EQ(slurp(tmp + "/settings.ini"), "language=1\n");
+}
+
+TEST_F(SaveFolderTest, an_unreadable_settings_file_is_left_alone)
+{
+    use_folder(tmp);
+    // A folder of that name opens but cannot be read, as a file without read permission.
+    ASSERT_EQ(mkdir((tmp + "/settings.ini").c_str(), 0700), 0);
+    std::ofstream(tmp + "/settings.ini/keep") << "x";
+    testing::internal::CaptureStderr();
+    host_settings_write("language", 1);
+    host_settings_write("fullscreen", 1);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(slurp(tmp + "/settings.ini/keep"), "x");
+    EXPECT_FALSE(exists(tmp + "/settings.ini.tmp"));
+    size_t first = said.find("settings.ini cannot be read");
+    EXPECT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find("settings.ini cannot be read", first + 1), std::string::npos) << "said once";
+}
+
 TEST_F(SaveFolderTest, folder_sources_in_order)
 {
     std::string saved = tmp + "/saved", pref = tmp + "/pref", base = tmp + "/base";
