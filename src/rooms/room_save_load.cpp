@@ -68,6 +68,15 @@ void restore_names()
     ui_pointer_shape(0);
 }
 
+// The slot-name file as the slots' names stand: ten names of 40 bytes.
+void compose_names(u8 *file)
+{
+    std::memset(file, 0, SAVE_SLOT_COUNT * SAVE_SLOT_NAME_BYTES);
+    for (int slot = 0; slot < SAVE_SLOT_COUNT; ++slot)
+        if (const char *name = room_save_slot_name(slot))
+            std::memcpy(file + SAVE_SLOT_NAME_BYTES * (u32)slot, name, SAVE_SLOT_NAME_BYTES);
+}
+
 // Sub-state 3: type a name into the slot's field and save the game under it. The game goes to
 // its slot first and the name file only after it, so a save that fails keeps the slot's old
 // name over its old game.
@@ -87,12 +96,11 @@ void save_into(int slot)
     ui_pointer_shape(POINTER_BUSY);
     clock_restart();
     dlg_save_slot_list();
-    bool saved = save_store_game((i16)(RES_SAVE_SLOT_FIRST + slot)) == 0 &&
+    u8 names[SAVE_SLOT_COUNT * SAVE_SLOT_NAME_BYTES];
+    compose_names(names);
+    // The game and its name replace the old ones together, or neither does.
+    bool saved = save_store_game_with_names((i16)(RES_SAVE_SLOT_FIRST + slot), names) == 0 &&
                  game_var(GAME_VAR_SAVE_RESULT) == 0;
-    if (saved && room_write_save_names() != 0) {
-        saved = false;
-        game_var_set(GAME_VAR_SAVE_RESULT, 1);
-    }
     ui_pointer_shape(0);
     if (!saved) {
         restore_names();
@@ -172,10 +180,8 @@ void room_read_save_names()
 
 i32 room_write_save_names()
 {
-    u8 file[SAVE_SLOT_COUNT * SAVE_SLOT_NAME_BYTES] = {};
-    for (int slot = 0; slot < SAVE_SLOT_COUNT; ++slot)
-        if (const char *name = room_save_slot_name(slot))
-            std::memcpy(file + SAVE_SLOT_NAME_BYTES * (u32)slot, name, SAVE_SLOT_NAME_BYTES);
+    u8 file[SAVE_SLOT_COUNT * SAVE_SLOT_NAME_BYTES];
+    compose_names(file);
     clock_suspend();
     i32 result = save_write_slot_names(file);
     clock_resume();

@@ -143,4 +143,14 @@ i32 res_write_save(i32 n, const void *data, u16 length)
     return host_write_file_replacing(path, data, length);
 }
 
+i32 res_write_save_pair(i32 n, const void *data_n, u16 length_n, i32 m, const void *data_m,
+                        u16 length_m)
+{
+    char path_n[HOST_PATH_MAX], path_m[HOST_PATH_MAX];
+    if (!save_path(n, path_n, sizeof path_n) || !save_path(m, path_m, sizeof path_m))
+        return -1;
+    const HostFileWrite files[2] = {{path_n, data_n, length_n}, {path_m, data_m, length_m}};
+    return host_write_files_replacing(files, 2);
+}
+
 i32 res_write_segment(i32 n, u16 length) { return res_write_save(n, seg_image, length); }

@@ -46,6 +46,10 @@ FILE *res_open_save_file(i32 n, const char *mode);
 // Replaces save file n with length bytes of data; length, or -1 when it cannot be written in
 // full (the old file is then kept as it was).
 i32 res_write_save(i32 n, const void *data, u16 length);
+// Replaces save files n and m together: both are written whole before either replaces its old
+// file (n first). 0, or -1 with both old files kept.
+i32 res_write_save_pair(i32 n, const void *data_n, u16 length_n, i32 m, const void *data_m,
+                        u16 length_m);
 // The same with the first length bytes of seg_image.
 i32 res_write_segment(i32 n, u16 length);
 

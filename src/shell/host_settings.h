@@ -32,6 +32,17 @@ i32 host_settings_rewrite(const char *text, u32 len, const char *key, i32 value,
 // Writes a whole file through "path.tmp" and a rename, so the old file survives any failure.
 // length on success, -1 when the file cannot be created or the write, flush or close fails.
 i32 host_write_file_replacing(const char *path, const void *data, u32 length);
+// One file of a write that replaces several together.
+struct HostFileWrite {
+    const char *path;
+    const void *data;
+    u32 length;
+};
+constexpr i32 HOST_WRITE_FILES_MAX = 4;
+// Writes every file to its "path.tmp" and renames them in order only once all are whole, then
+// syncs the last one's folder: any failure before the renames leaves every old file as it was.
+// 0, or -1 on failure.
+i32 host_write_files_replacing(const HostFileWrite *files, i32 count);
 
 // Platform folders for the save folder (the SDL layer; the test host has stand-ins). Each copies
 // the folder into out and returns 0, or -1 when there is none or it would not fit.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -126,6 +127,43 @@ SettingsFile read_settings(const char *path, std::string *text)
     return SettingsFile::READ;
 }
 
+// Writes the file's bytes to "path.tmp" (its name into tmp), flushed to the disk; false (and no
+// temporary file left) when it cannot be made or written whole.
+bool write_temporary(const HostFileWrite &file, char *tmp, u32 size)
+{
+    int n = std::snprintf(tmp, size, "%s.tmp", file.path);
+    if (n < 0 || (u32)n >= size) {
+        tmp[0] = 0;
+        return false;
+    }
+    std::remove(tmp);  // a stale one from an interrupted write
+    FILE *f = std::fopen(tmp, "wbx");
+    if (!f) {
+        tmp[0] = 0;
+        return false;
+    }
+    bool ok = std::fwrite(file.data, 1, file.length, f) == file.length;
+    ok = std::fflush(f) == 0 && ok;
+    ok = fsync(fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok)
+        std::remove(tmp);
+    return ok;
+}
+
+// The renames reach the disk with their folder.
+void sync_folder_of(const char *path)
+{
+    std::string dir(path);
+    size_t slash = dir.rfind('/');
+    dir = slash == std::string::npos ? "." : slash == 0 ? "/" : dir.substr(0, slash);
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
 }  // namespace
 
 void host_resolve_save_folder()
@@ -236,21 +274,25 @@ void host_settings_write(const char *key, i32 value)
 
 i32 host_write_file_replacing(const char *path, const void *data, u32 length)
 {
-    char tmp[HOST_PATH_MAX + 8];
-    int n = std::snprintf(tmp, sizeof tmp, "%s.tmp", path);
-    if (n < 0 || (u32)n >= sizeof tmp)
+    HostFileWrite one{path, data, length};
+    return host_write_files_replacing(&one, 1) == 0 ? (i32)length : -1;
+}
+
+i32 host_write_files_replacing(const HostFileWrite *files, i32 count)
+{
+    if (count < 1 || count > HOST_WRITE_FILES_MAX)
         return -1;
-    std::remove(tmp);  // a stale one from an interrupted write
-    FILE *f = std::fopen(tmp, "wbx");
-    if (!f)
-        return -1;
-    bool ok = std::fwrite(data, 1, length, f) == length;
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(tmp, path) != 0) {
-        std::remove(tmp);
-        return -1;
-    }
-    return (i32)length;
+    char tmp[HOST_WRITE_FILES_MAX][HOST_PATH_MAX + 8];
+    i32 made = 0;
+    bool ok = true;
+    for (; ok && made < count; ++made)
+        ok = write_temporary(files[made], tmp[made], sizeof tmp[made]);
+    // Only when every file is whole does any of them replace its old one.
+    for (i32 i = 0; ok && i < count; ++i)
+        ok = std::rename(tmp[i], files[i].path) == 0;
+    for (i32 i = 0; !ok && i < made; ++i)
+        std::remove(tmp[i]);
+    if (ok)
+        sync_folder_of(files[count - 1].path);
+    return ok ? 0 : -1;
 }

@@ -15,6 +15,7 @@ namespace {
 // Bytes of the stream read by the last load step (the image has no place for it).
 struct StreamState {
     u32 loaded = 0;
+    const void *names = nullptr;  // the slot-name file written with the slot, when given
 };
 StreamState stream;
 
@@ -49,7 +50,11 @@ i32 write_stream_file(i16 n)
 {
     u32 length = seg_u16(SAVE_STREAM_POS);
     i32 wrote = -1;
-    if (n >= RES_SAVE_SLOT_FIRST && n <= RES_SAVE_SLOT_LAST && buffer() && length == SAVE_STREAM_SIZE)
+    bool slot = n >= RES_SAVE_SLOT_FIRST && n <= RES_SAVE_SLOT_LAST;
+    if (slot && buffer() && length == SAVE_STREAM_SIZE && stream.names)
+        wrote = res_write_save_pair(n, buffer(), (u16)length, RES_SAVE_DIRECTORY, stream.names,
+                                    (u16)SAVE_SLOT_NAMES_BYTES) == 0 ? (i32)length : -1;
+    else if (slot && buffer() && length == SAVE_STREAM_SIZE)
         wrote = res_write_save(n, buffer(), (u16)length);
     bool ok = wrote == (i32)length;
     game_var_set(GAME_VAR_SAVE_RESULT, ok ? 0 : 1);
@@ -337,6 +342,14 @@ i32 save_store_game(i16 n)
 {
     seg_set_i16(SAVE_STREAM_MODE, SAVE_MODE_STORE);
     return save_serialize(n);
+}
+
+i32 save_store_game_with_names(i16 n, const void *names)
+{
+    stream.names = names;
+    i32 result = save_store_game(n);
+    stream.names = nullptr;
+    return result;
 }
 
 i32 save_write_slot_names(const void *names)

@@ -20,6 +20,9 @@ i32 save_load_game(i16 n);
 // Saves the game to slot file n (210..219); 0 when the slot now holds the whole stream, else -1
 // with the slot's old file kept. game_vars[105] is set to 0 or 1 accordingly.
 i32 save_store_game(i16 n);
+// save_store_game that also replaces the slot-name file 209 with `names` (400 bytes): both files
+// are written whole before either is replaced, so a failure keeps the old game and its name.
+i32 save_store_game_with_names(i16 n, const void *names);
 // The walk in the mode of SAVE_STREAM_MODE over file n; the result of that direction, 0 when idle.
 i32 save_serialize(i16 n);
 // The stream's chunk step: length > 0 moves length bytes between the pointer and the buffer

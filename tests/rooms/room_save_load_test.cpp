@@ -211,6 +211,7 @@ TEST_F(SaveLoadRoom, a_failed_save_keeps_the_old_game_and_its_name)
 TEST_F(SaveLoadRoom, a_failed_name_file_write_is_reported_as_a_failure)
 {
     spit(file(209), names_file({{2, "Old"}}));
+    spit(file(212), {1, 2, 3});
     room_read_save_names();
     in_room(3);
     ASSERT_EQ(mkdir((file(209) + ".tmp").c_str(), 0700), 0);
@@ -220,6 +221,11 @@ TEST_F(SaveLoadRoom, a_failed_name_file_write_is_reported_as_a_failure)
     EXPECT_EQ(game_var(GAME_VAR_SAVE_RESULT), 1);
     EXPECT_EQ(slot_name(2), "Old");
     EXPECT_EQ(seg_i16(ROOM_CURRENT), ROOM_POPUP_WARNING);
+    // Neither file is replaced: the old game stays under its old name.
+    EXPECT_TRUE(slurp(file(212)) == std::vector<u8>({1, 2, 3}));
+    EXPECT_TRUE(slurp(file(209)) == names_file({{2, "Old"}}));
+    struct stat st;
+    EXPECT_NE(stat((file(212) + ".tmp").c_str(), &st), 0) << "the slot's temporary file is gone";
 }
 
 TEST_F(SaveLoadRoom, a_cancelled_or_empty_name_saves_nothing)
