@@ -17,6 +17,9 @@ struct DataCacheSlot {
 };
 
 constexpr u32 CONTAINER_MAGIC = 0x5A424E51u;  // "QNBZ" read as a little-endian u32
+// No data file is larger than its directory and 600 resources of the largest size; a container
+// claiming more is refused before anything is allocated for it.
+constexpr u32 DATA_FILE_MAX = 3600u + 600u * 65535u;
 
 struct ContainerState {
     const HostResource *table = nullptr;
@@ -78,6 +81,8 @@ const u8 *host_load_data_resource(const char *name, i32 *size)
         return r->data;
     }
     u32 raw_length = read_u32(r->data + 4);
+    if (raw_length > DATA_FILE_MAX)
+        return nullptr;
     u8 *block = static_cast<u8 *>(std::malloc(raw_length ? raw_length : 1));
     if (!block)
         return nullptr;

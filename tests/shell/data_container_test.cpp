@@ -88,9 +88,11 @@ TEST_F(Fixture, wrong_length_is_refused_and_takes_no_cache_slot)
     std::vector<u8> raw = pattern(5000);
     add("LONG", container(raw, 4999));
     add("SHORT", container(raw, 5001));
+    // More than any data file can hold: refused before it is allocated.
+    add("HUGE", container(raw, 0xFFFFFF00u));
     add("SOURCE1", container(raw, 5000));
     install();
-    for (const char *name : {"LONG", "SHORT"}) {
+    for (const char *name : {"LONG", "SHORT", "HUGE"}) {
         i32 n = 123;
         EXPECT_EQ(host_load_data_resource(name, &n), nullptr) << name;
         EXPECT_EQ(n, 0) << name;
