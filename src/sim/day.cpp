@@ -25,6 +25,12 @@
 namespace {
 constexpr u16 PLANNER_STATISTICS = 7;
 
+// Port-only: the hour slot whose blocks `broadcast_phase` counts, 0 while unknown (start, load).
+struct TickState {
+    i16 pending_slot = 0;
+};
+TickState tick;
+
 bool tv_family_on() { return game_var(GAME_VAR_TV_FAMILY_OFF) == 0; }
 
 // The room view comes back after the day change: 01:00 is over and 17:00 begins.
@@ -165,6 +171,8 @@ void hourly_work()
 
 i16 clock_hour_slot() { return hour_slot_of(seg_i16(GAME_HOUR)); }
 
+void broadcast_forget_pending_slot() { tick = TickState{}; }
+
 i16 clock_first_open_programme_slot()
 {
     return (i16)(clock_hour_slot() + (seg_i16(GAME_MINUTE) > 4 ? 1 : 0));
@@ -220,6 +228,13 @@ i16 broadcast_minute_tick()
         return ran;
     i16 minute = seg_i16(GAME_MINUTE);
     u8 phase = seg_u8(BROADCAST_PHASE);
+    // Mended: a clock that jumps from an unfinished hour into a later one (a stall) left the
+    // phase of the old hour, so the new hour's news and programme were skipped and its adverts
+    // judged on old viewers. The new hour starts from its news; the old hour's missed blocks
+    // stay unrated.
+    if (tick.pending_slot > 0 && slot != tick.pending_slot && phase != 3)
+        phase = 0;
+    tick.pending_slot = slot;
     i16 block = 0;
     if (minute > 54) {
         if (phase <= 2)

@@ -28,6 +28,9 @@ i32 day_clock_seconds();
 void clock_step(i16 force);
 // The hourly work, then at most one broadcast block; 1 when it ran something, else 0.
 i16 broadcast_minute_tick();
+// Forgets which hour slot the broadcast phase belongs to (a loaded game, a new game, tests): the
+// next tick takes the phase as the current slot's.
+void broadcast_forget_pending_slot();
 // The day change (also the start of a new game, which skips the closing rules).
 void day_start();
 // The human's figure walks out to the street door.

@@ -70,7 +70,11 @@ void send_players_to_work()
 
 }  // namespace
 
-void day_forget_state() { day = DayState{}; }
+void day_forget_state()
+{
+    day = DayState{};
+    broadcast_forget_pending_slot();
+}
 
 void day_autoplan()
 {

@@ -4,6 +4,7 @@
 #include "runtime/mem.h"
 #include "runtime/res.h"
 #include "runtime/seg.h"
+#include "sim/day.h"
 #include "sim/records.h"
 #include "sim/save_walk.h"
 
@@ -270,8 +271,10 @@ i32 save_load_stream(const u8 *data, u32 length)
     static StateCopy before;
     take_copy(before);
     save_walk_read(data, length);
-    if (save_state_valid())
+    if (save_state_valid()) {
+        broadcast_forget_pending_slot();
         return 0;
+    }
     put_back(before);
     return -1;
 }

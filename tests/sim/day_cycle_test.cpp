@@ -73,6 +73,32 @@ TEST_F(DayCycle, a_new_hour_at_minute_20_rates_news_then_programme_and_adverts_w
     EXPECT_EQ(schedule_grid(1)->advert[4], 7);
 }
 
+// A stall of the clock from 19:40 (news and programme rated) to 21:20: the new hour rates its
+// own news and programme before its adverts at 21:55; the adverts of 19:55 and 20:55 stay unrated.
+TEST_F(DayCycle, a_clock_jump_into_a_later_hour_rates_that_hours_blocks_in_order)
+{
+    for (int s : {2, 3, 4})
+        schedule_grid(1)->advert[s] = 7;
+    seg_set_i16(LAST_HOUR_SLOT, 2);
+    seg_set_u8(BROADCAST_PHASE, 2);
+    set_time(19, 40);
+    EXPECT_EQ(broadcast_minute_tick(), 0);
+    set_time(21, 20);
+    std::vector<int> phases;
+    for (int i = 0; i < 4; ++i) {
+        broadcast_minute_tick();
+        phases.push_back(seg_u8(BROADCAST_PHASE));
+    }
+    EXPECT_EQ(phases, (std::vector<int>{1, 2, 2, 2})) << "news, then programme, then nothing";
+    EXPECT_EQ(schedule_grid(1)->advert[4], 7) << "no adverts before 21:55";
+    set_time(21, 55);
+    EXPECT_EQ(broadcast_minute_tick(), 1);
+    EXPECT_EQ(seg_u8(BROADCAST_PHASE), 3);
+    EXPECT_NE(schedule_grid(1)->advert[4], 7) << "21:55 rates its own adverts";
+    EXPECT_EQ(schedule_grid(1)->advert[2], 7);
+    EXPECT_EQ(schedule_grid(1)->advert[3], 7);
+}
+
 TEST_F(DayCycle, missed_adverts_are_not_rated_and_17_00_rates_nothing)
 {
     schedule_grid(1)->advert[2] = 7;
