@@ -47,6 +47,51 @@ TEST_F(Broadcast, values_60_40_20_give_shares_47_31_15)
     EXPECT_EQ(image(3), 33);
 }
 
+// Viewers are the share of the reach in whole hundredths, then scaled: with a reach that is not
+// a multiple of 100 the order of the truncation shows.
+TEST_F(Broadcast, viewers_truncate_the_share_of_the_reach_before_scaling)
+{
+    film(1, 1, 60);
+    film(2, 2, 40);
+    film(3, 3, 20);
+    for (int p = 1; p <= 3; ++p)
+        schedule_grid(p)->programme[2] = (i16)p;
+    station_block(1)->totals.reach = 1234;
+    station_block(2)->totals.reach = 77;
+    broadcast_evaluate_block(BLOCK_PROGRAMME);
+    ASSERT_EQ(aud(1)->share, 47);
+    ASSERT_EQ(aud(2)->share, 31);
+    EXPECT_EQ(aud(1)->viewers, 579 * 2464);  // 47 x 1234 = 57,998 hundredths -> 579
+    EXPECT_EQ(aud(2)->viewers, 23 * 2464);   // 31 x 77 = 2,387 -> 23
+}
+
+// With one player out of the game the dismissed one takes the middle place: the better of the
+// two gains what the other loses.
+TEST_F(Broadcast, two_players_in_the_game_rank_first_and_last_around_the_dismissed)
+{
+    struct Case {
+        int dismissed, better, worse;
+    } cases[] = {{2, 3, 1}, {3, 1, 2}, {1, 2, 3}};
+    for (const Case &c : cases) {
+        for (int p = 1; p <= 3; ++p) {
+            player_record(p)->out_of_game = p == c.dismissed ? 1 : 0;
+            image(p, p == c.dismissed ? 34 : 33);  // the images sum to 100
+        }
+        film(c.better, 1, 60);
+        film(c.worse, 2, 20);
+        film(c.dismissed, 3, 0);
+        for (int p = 1; p <= 3; ++p)
+            schedule_grid(p)->programme[2] = (i16)p;
+        broadcast_evaluate_block(BLOCK_PROGRAMME);
+        EXPECT_EQ(rank(c.better, 2), 0) << c.dismissed;
+        EXPECT_EQ(rank(c.dismissed, 2), 1) << c.dismissed;
+        EXPECT_EQ(rank(c.worse, 2), 2) << c.dismissed;
+        EXPECT_EQ(image(c.better), 34) << c.dismissed;
+        EXPECT_EQ(image(c.worse), 32) << c.dismissed;
+        EXPECT_EQ(image(c.dismissed), 34) << c.dismissed;
+    }
+}
+
 TEST_F(Broadcast, empty_cells_give_no_audience_and_a_tie)
 {
     aud(2)->share = 20;

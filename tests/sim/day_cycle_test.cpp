@@ -186,6 +186,22 @@ TEST_F(DayCycle, still_scheduled_flags_follow_the_cells_not_yet_aired)
     EXPECT_TRUE(series_record(2)->status_flags & FILM_SCHEDULED);
 }
 
+// From minute 55 the hour has aired: the marks start with the next slot.
+TEST_F(DayCycle, the_scheduled_marks_leave_the_hour_from_minute_55)
+{
+    film(6, 1, 10);
+    schedule_grid(1)->programme[3] = 6;  // 20:00
+    struct Case {
+        i16 minute;
+        bool scheduled;
+    } cases[] = {{30, true}, {54, true}, {55, false}, {59, false}};
+    for (const Case &c : cases) {
+        set_time(20, c.minute);
+        schedule_mark_planned();
+        EXPECT_EQ((film_record(6)->status_flags & FILM_SCHEDULED) != 0, c.scheduled) << c.minute;
+    }
+}
+
 TEST_F(DayCycle, autoplan_fills_the_evening_with_a_three_hour_film_twice)
 {
     film(40, 3, 20, 3);

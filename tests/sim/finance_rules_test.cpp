@@ -53,6 +53,22 @@ TEST_F(Finance, only_the_human_is_warned_of_a_refused_payment)
     EXPECT_EQ(seg_i16(ROOM_CURRENT), ROOM_POPUP_WARNING);
 }
 
+// The day's average of the seven hours is divided by 7 (truncating) and joins the last seven
+// days, the oldest dropping out.
+TEST_F(Finance, the_daily_average_is_the_seven_hours_over_7)
+{
+    u32 average = DAILY_AVERAGE_VIEWERS + 32u * 2u;
+    for (int k = 1; k <= 7; ++k)
+        seg_set_i32(average + 4u * (u32)k, 1000 * k);
+    for (int s = 1; s <= 7; ++s)
+        seg_set_i32(VIEWERS_HISTORY + 32u * 2u + 4u * (u32)s, 100 * s + (s == 7 ? 6 : 0));
+    finance_rollover_history();
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(seg_i32(average + 4u * (u32)k), 1000 * (k + 1)) << k;
+    EXPECT_EQ(seg_i32(average + 28u), 2806 / 7);  // 400.86 -> 400
+    EXPECT_EQ(seg_i32(VIEWERS_HISTORY + 32u * 2u + 4u * 7u), 0) << "today's hours start anew";
+}
+
 TEST_F(Finance, rounding_to_the_nearest_multiple)
 {
     struct Case {
@@ -191,6 +207,31 @@ TEST_F(Finance, the_first_day_of_a_new_game_skips_the_closing_rules_and_the_cost
     const FigureRecord *f = building_figure(1);
     EXPECT_EQ(f->x, 72);
     EXPECT_EQ(f->target_floor, 8);
+}
+
+// The day start's rules around the new day number: the cultural programme is judged on the day
+// that ended (nothing before day 1), topicality recovers on the even day that begins, and the
+// balance of the day that ended is kept before the day number moves on.
+TEST_F(Finance, the_day_start_runs_its_rules_around_the_new_day_number)
+{
+    install_data();
+    struct Case {
+        i16 day;              // the day that ends
+        i8 topicality_after;  // film 7 at 10 of 100
+        i16 cultural_after;   // days without film 58, from 0
+    } cases[] = {{0, 10, 0}, {1, 20, 1}, {2, 10, 1}};
+    for (const Case &c : cases) {
+        film(7, 1, 10);
+        film_record(58)->owner = 2;
+        seg_set_i16(CULTURAL_COUNTER, 0);
+        seg_set_i16(GAME_DAY, c.day);
+        player_record(1)->money = 123000;
+        day_start();
+        EXPECT_EQ(seg_i16(GAME_DAY), c.day + 1);
+        EXPECT_EQ(film_record(7)->topicality, c.topicality_after) << c.day;
+        EXPECT_EQ(seg_i16(CULTURAL_COUNTER), c.cultural_after) << c.day;
+        EXPECT_EQ(statistics_today()->entry[0], 123000) << c.day;
+    }
 }
 
 TEST_F(Finance, topicality_recovers_to_the_next_fifth_on_even_days)
