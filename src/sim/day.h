@@ -33,8 +33,12 @@ i16 broadcast_minute_tick();
 void broadcast_forget_pending_slot();
 // The day change (also the start of a new game, which skips the closing rules).
 void day_start();
-// The human's figure walks out to the street door.
+// The human's figure walks out to the street door: first to the lift of floor 1 (done when it
+// stands there idle), then to the street door (done when it is idle again).
 void day_walk_home();
+// The two legs' orders to the figure.
+void day_walk_to_lift(struct FigureRecord *f);
+void day_walk_to_street(struct FigureRecord *f);
 // End of the day: the walk home, the black room view, 17:00.
 void day_finish();
 // QUENBO_AUTOPLAN: fills the human's empty evening cells from its library.

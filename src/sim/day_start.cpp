@@ -184,20 +184,34 @@ void day_start()
     send_players_to_work();
 }
 
-void day_walk_home()
+void day_walk_to_lift(FigureRecord *f)
 {
-    room_back_to_building();
-    FigureRecord *f = building_figure(seg_i16(BUILDING_HUMAN_FIGURE));
     f->target_floor = 1;
     f->target_door = FIGURE_NO_DOOR;
     if (f->action != FIGURE_RIDE && f->substate == 0) {
         f->target_x = FIGURE_LIFT_X;
-        f->action = FIGURE_WALK;
+        // Mended: a figure standing in a door right at the lift of floor 1 has no way to go, and
+        // set walking there it would never stop.
+        bool there = f->walk_state == FIGURE_ARRIVED && f->floor == 1 && f->x == FIGURE_LIFT_X;
+        f->action = there ? FIGURE_IDLE : FIGURE_WALK;
     }
+}
+
+void day_walk_to_street(FigureRecord *f)
+{
+    f->target_x = STREET_X;
+    bool there = f->walk_state == FIGURE_ARRIVED && f->x == STREET_X;
+    f->action = there ? FIGURE_IDLE : FIGURE_WALK;
+}
+
+void day_walk_home()
+{
+    room_back_to_building();
+    FigureRecord *f = building_figure(seg_i16(BUILDING_HUMAN_FIGURE));
+    day_walk_to_lift(f);
     while (!(f->floor == 1 && f->action == FIGURE_IDLE))
         game_frame_pump();
-    f->target_x = STREET_X;
-    f->action = FIGURE_WALK;
+    day_walk_to_street(f);
     while (f->action != FIGURE_IDLE)
         game_frame_pump();
 }

@@ -1,8 +1,6 @@
 // The building part of a loaded game's check: the lift and the six figures. Their step rules only
 // move a figure on from the states the game itself leaves them in, so a saved game that holds any
-// other value would leave the walk home at the day's end, or the lift, waiting for ever. Walkers
-// may be left waiting at the lift by the day start (it empties the queue); only the human's
-// figure, which the game waits for, must be in a phase that moves on.
+// other value would leave the walk home at the day's end, or the lift, waiting for ever.
 #include "sim/save_game.h"
 
 #include "game/building_figures.h"
@@ -26,21 +24,28 @@ bool queued(int figure)
     return false;
 }
 
-// The pairs of action and lift phase the route machine moves on from.
-bool phase_fits(const FigureRecord *f, int i)
+// The pairs of action and lift phase the route machine moves on from. A figure in the cabin is
+// on its way, or it would hold the lift for ever; the human, whom the day's end waits for, must
+// also really be in the queue it waits in. Walkers may wait outside the queue: the day start
+// empties it under them, and they only stand still.
+bool phase_fits(const FigureRecord *f, int i, bool human)
 {
+    bool aboard = f->action == FIGURE_BOARD || f->action == FIGURE_RIDE || f->action == FIGURE_ALIGHT;
+    bool on_way = f->walk_state == FIGURE_ON_WAY;
+    // Only the human rides with the lift panel open; any other rider would never get out.
+    if (f->target_door == FIGURE_LIFT_PANEL && !human)
+        return false;
     switch (f->substate) {
     case LIFT_PHASE_NONE:
-        return f->action == FIGURE_IDLE || f->action == FIGURE_WALK || f->action == FIGURE_WAIT;
+        return !aboard;
     case LIFT_PHASE_QUEUED:
-        return (f->action == FIGURE_IDLE || f->action == FIGURE_WAIT || f->action == FIGURE_WALK) &&
-               queued(i);
+        return !aboard && (!human || (on_way && queued(i)));
     case LIFT_PHASE_BOARDING:
-        return f->action == FIGURE_BOARD || f->action == FIGURE_IDLE;
+        return (f->action == FIGURE_BOARD || f->action == FIGURE_IDLE) && on_way;
     case LIFT_PHASE_RIDING:
-        return f->action == FIGURE_RIDE;
+        return f->action == FIGURE_RIDE && on_way;
     case LIFT_PHASE_ALIGHTING:
-        return f->action == FIGURE_ALIGHT || f->action == FIGURE_IDLE;
+        return (f->action == FIGURE_ALIGHT || f->action == FIGURE_IDLE) && on_way;
     default:
         return false;
     }
@@ -48,8 +53,9 @@ bool phase_fits(const FigureRecord *f, int i)
 
 bool figure_valid(const FigureRecord *f)
 {
-    // A walking or standing figure moves only from the frames -1..2 of its walk.
-    bool on_foot = f->action == FIGURE_IDLE || f->action == FIGURE_WALK;
+    // A figure outside the cabin moves only from the frames -1..2 of its walk (a wait ends at
+    // 2 within its step); the day's end sends even a waiting one walking.
+    bool on_foot = f->action == FIGURE_IDLE || f->action == FIGURE_WALK || f->action == FIGURE_WAIT;
     return in_range(f->floor, 1, FLOOR_COUNT) && in_range(f->target_floor, 1, FLOOR_COUNT) &&
            in_range(f->x, 0, SCREEN_WIDTH - 1) && in_range(f->target_x, 0, SCREEN_WIDTH - 1) &&
            in_range(f->exit_x, 0, SCREEN_WIDTH - 1) && in_range(f->number, 0, FIGURE_COUNT - 1) &&
@@ -74,9 +80,11 @@ i32 save_building_valid()
     for (int k = 0; k < count; ++k)
         if (!in_range(building_lift_queue_at(k), 0, FIGURE_COUNT - 1))
             return 0;
-    for (int i = 0; i < FIGURE_COUNT; ++i)
-        if (!figure_valid(building_figure(i)))
-            return 0;
     int human = seg_i16(HUMAN_PLAYER) - 1;
-    return in_range(human, 0, PLAYER_COUNT - 1) && phase_fits(building_figure(human), human) ? 1 : 0;
+    if (!in_range(human, 0, PLAYER_COUNT - 1))
+        return 0;
+    for (int i = 0; i < FIGURE_COUNT; ++i)
+        if (!figure_valid(building_figure(i)) || !phase_fits(building_figure(i), i, i == human))
+            return 0;
+    return 1;
 }

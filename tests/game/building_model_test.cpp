@@ -3,8 +3,12 @@
 #include "building_fixture.h"
 
 #include "sim/finance.h"
+#include "sim/day.h"
+#include "sim/save_game.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 using namespace building_test;
@@ -15,6 +19,28 @@ class BuildingModel : public ::testing::Test {
 protected:
     void SetUp() override { load_world(); }
     FigureRecord *fig(int i) { return building_figure(i); }
+    // The figures' fields and the lift, one line each, for failure messages.
+    std::string figures_text()
+    {
+        std::string t;
+        for (int i = 0; i < FIGURE_COUNT; ++i) {
+            const FigureRecord *f = fig(i);
+            char line[200];
+            std::snprintf(line, sizeof line,
+                          "%d: x %d floor %d to x %d floor %d exit %d anim %d action %d walk %d "
+                          "door %d/%d lift %d route %d step %d phase %d\n",
+                          i, f->x, f->floor, f->target_x, f->target_floor, f->exit_x, f->anim,
+                          f->action, f->walk_state, f->target_door, f->door, f->substate,
+                          f->route_mode, f->step, f->door_phase);
+            t += line;
+        }
+        char lift[120];
+        std::snprintf(lift, sizeof lift, "lift floor %d offset %d door %d speed %d queue %d: %d\n",
+                      seg_i16(LIFT_FLOOR), seg_i16(LIFT_OFFSET), seg_i16(LIFT_DOOR),
+                      game_var(GAME_VAR_LIFT_SPEED), seg_i16(BUILDING_LIFT_QUEUE_COUNT),
+                      seg_i16(BUILDING_LIFT_QUEUE));
+        return t + lift;
+    }
     // Figure i waiting at the shaft of floor f, queued.
     void queue_at(int i, i16 f)
     {
@@ -145,6 +171,62 @@ TEST_F(BuildingModel, soak_keeps_walkers_off_floor_one_and_the_scroll_in_bounds)
         }
     }
     EXPECT_TRUE(walker_on_top);
+}
+
+// Buildings altered a few fields at a time, as a crafted saved game holds them: every one the
+// load accepts lets the day's walk home reach floor 1 and then the street door.
+TEST_F(BuildingModel, every_building_a_load_accepts_lets_the_walk_home_end)
+{
+    std::mt19937 random(19);
+    auto pick = [&](int lo, int hi) { return (i16)std::uniform_int_distribution<int>(lo, hi)(random); };
+    int accepted = 0;
+    for (int round = 0; round < 4000; ++round) {
+        load_world();
+        // The human somewhere up the building, as at the end of a day.
+        fig(0)->floor = fig(0)->target_floor = pick(1, 13);
+        fig(0)->x = fig(0)->target_x = pick(20, 280) / 2 * 2;
+        for (int change = pick(1, 3); change > 0; --change) {
+            FigureRecord *f = fig(pick(0, FIGURE_COUNT - 1));
+            switch (pick(0, 13)) {
+            case 0: f->floor = pick(-1, 15); break;
+            case 1: f->target_floor = pick(-8, 15); break;
+            case 2: f->x = pick(-10, 330); break;
+            case 3: f->target_x = pick(-10, 330); break;
+            case 4: f->exit_x = pick(0, 1) ? 0 : pick(-10, 330); break;
+            case 5: f->action = pick(-1, 6); break;
+            case 6: f->walk_state = pick(-1, 4); break;
+            case 7: f->target_door = pick(-3, 10); break;
+            case 8: f->door = pick(-1, 10); break;
+            case 9: f->substate = pick(-1, 5); break;
+            case 10: f->step = pick(-1, 9); break;
+            case 11: f->anim = pick(-2, 8); break;
+            case 12: f->door_phase = pick(-1, 2); break;
+            default:
+                game_var_set(GAME_VAR_LIFT_SPEED, pick(0, 31));
+                seg_set_i16(BUILDING_LIFT_QUEUE_COUNT, pick(0, 2));
+                seg_set_i16(BUILDING_LIFT_QUEUE, pick(-1, 6));
+                break;
+            }
+        }
+        if (!save_building_valid())
+            continue;
+        ++accepted;
+        std::string before = figures_text();
+        // The walk home of the day's end, step by step.
+        FigureRecord *h = fig(0);
+        day_walk_to_lift(h);
+        int steps = 0;
+        for (; steps < 5000 && !(h->floor == 1 && h->action == FIGURE_IDLE); ++steps)
+            building_step(0);
+        ASSERT_LT(steps, 5000) << "round " << round << ": never reached floor 1 from\n" << before
+                               << "now\n" << figures_text();
+        day_walk_to_street(h);
+        for (steps = 0; steps < 1000 && h->action != FIGURE_IDLE; ++steps)
+            building_step(0);
+        ASSERT_LT(steps, 1000) << "round " << round << ": never reached the street door from\n"
+                               << before;
+    }
+    EXPECT_GT(accepted, 1000) << "the altered buildings mostly stay loadable";
 }
 
 TEST_F(BuildingModel, the_human_without_the_key_stops_at_another_players_office)
