@@ -85,8 +85,10 @@ bool story_valid(const NewsItem *item) { return in_range(item->story, 0, NEWS_FO
 bool players_valid()
 {
     int human = human_player(), a = seg_u8(RIVAL_PLAYERS), b = seg_u8(RIVAL_PLAYERS + 1);
+    // The human's figure moves only while the human is in the game: the day's end waits for it.
     return in_range(human, 1, PLAYER_COUNT) && in_range(a, 1, PLAYER_COUNT) &&
-           in_range(b, 1, PLAYER_COUNT) && human != a && human != b && a != b;
+           in_range(b, 1, PLAYER_COUNT) && human != a && human != b && a != b &&
+           player_record(human)->out_of_game == 0;
 }
 
 bool rates_valid()
