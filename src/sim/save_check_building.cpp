@@ -13,6 +13,7 @@ namespace {
 constexpr i16 SCREEN_WIDTH = 320;
 constexpr i16 LIFT_SPEED_MAX = 30;  // one floor's height per step at the most
 constexpr i16 STEP_MAX = 8;
+constexpr int BOSS_DOOR = 2;
 
 bool in_range(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -68,6 +69,15 @@ bool figure_valid(const FigureRecord *f)
            in_range(f->substate, LIFT_PHASE_NONE, LIFT_PHASE_ALIGHTING) && in_range(f->door_phase, 0, 1);
 }
 
+// Each day starts with the human's walk to door 2 of its office floor, the boss's room; a door
+// there that is another player's would turn it away and leave the day waiting for ever.
+bool boss_door_open_to(int player)
+{
+    const FloorRecord *r = floor_record(3 * player + 2);
+    u8 room = r->room[BOSS_DOOR], owner = r->owner[BOSS_DOOR];
+    return room < 1 || room > 5 || owner == 0 || owner == player;
+}
+
 }  // namespace
 
 i32 save_building_valid()
@@ -81,7 +91,7 @@ i32 save_building_valid()
         if (!in_range(building_lift_queue_at(k), 0, FIGURE_COUNT - 1))
             return 0;
     int human = seg_i16(HUMAN_PLAYER) - 1;
-    if (!in_range(human, 0, PLAYER_COUNT - 1))
+    if (!in_range(human, 0, PLAYER_COUNT - 1) || !boss_door_open_to(human + 1))
         return 0;
     for (int i = 0; i < FIGURE_COUNT; ++i)
         if (!figure_valid(building_figure(i)) || !phase_fits(building_figure(i), i, i == human))

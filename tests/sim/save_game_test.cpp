@@ -286,6 +286,8 @@ TEST_F(SaveGame, a_load_with_values_out_of_range_is_refused)
         {"the human rides outside the cabin", [&](std::vector<u8> &s) { put16(s, figure(0) + 22, 3); }},
         // Player records follow the floors, bytes 8..22 of each; out_of_game is byte 20.
         {"the human out of the game", [&](std::vector<u8> &s) { s[at(BUILDING_FLOORS) + 1708 + 12] = 1; }},
+        // Floor 5's door 2 (owners at +70 of its 122 bytes) is the human's boss's room.
+        {"the boss's door another player's", [&](std::vector<u8> &s) { s[at(BUILDING_FLOORS) + 122 * 5 + 72] = 2; }},
     };
     std::vector<u8> good = stream();
     ASSERT_EQ(save_load_stream(good.data(), (u32)good.size()), 0) << "the unbroken stream loads";
