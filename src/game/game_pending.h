@@ -10,12 +10,6 @@ void room_draw_estate_piles();
 void room_board_draw();
 void room_rental_draw();
 
-// Music.
-void music_init();
-void music_exit_handler();
-void music_enter_room(i16 room, i16 owner);
-void music_leave_room(i16 room, i16 owner);
-
 // Events, markets, studios, stations, news (simulation).
 i16 event_check_room_entry(i16 figure, i16 mode);
 void news_draw_player_list(i16 player, i16 mode);

@@ -1,6 +1,7 @@
 // The start-up order of the game, from the arguments to the kept bitmaps of the whole run.
 #include "game/game_phase_boot.h"
 
+#include "audio/music.h"
 #include "game/building_figures.h"
 #include "game/building_lift.h"
 #include "game/building_model.h"
@@ -291,9 +292,9 @@ void game_start_up()
     game_init_data();
     seg_set_i16(HUMAN_PLAYER, 1);
 
-    music_enter_room(500, 0);
+    music_enter_room(MUSIC_INTRO, 0);
     intro_play();
-    music_leave_room(500, 0);
+    music_leave_room(MUSIC_INTRO, 0);
 
     allocate_records();
     if (i32 short_table = res_load_game_data())

@@ -1,5 +1,6 @@
 // The main loop's exchange with the native menu, and the restart of a running game that the
 // menu's New game asks for.
+#include "audio/music.h"
 #include "game/building_lift.h"
 #include "game/building_model.h"
 #include "game/frame_pump.h"

@@ -2,6 +2,7 @@
 // and the pointer hidden while the screen changes, and the walk to the boss.
 #include "game/room_manager.h"
 
+#include "audio/music.h"
 #include "game/building_figures.h"
 #include "game/building_lift.h"
 #include "game/building_model.h"

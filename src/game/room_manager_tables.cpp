@@ -1,5 +1,6 @@
 // What going back does in each room: the leave actions that make a visit's purchases final, and
 // the answers to Escape while a dialog, menu or carried item is open.
+#include "audio/music.h"
 #include "game/building_figures.h"
 #include "game/game_main.h"
 #include "game/game_pending.h"

@@ -89,7 +89,7 @@ void room_set_option(int i, i16 on)
     else
         game_var_set(word, on ? OPTION_ON : OPTION_OFF);
     if (i == 2) {
-        music_resume(2, on);
+        music_resume();
     } else if (i == 1) {
         room_apply_tv_picture();
         dlg_player_lamps();

@@ -5,6 +5,8 @@
 #pragma once
 #include "shell/types.h"
 
+#include <vector>
+
 // Clock 0, no keys, no motion, buttons up, presents 0, presents allowed, sleeps take time.
 void testhost_reset();
 // Moves the clock on.
@@ -23,3 +25,14 @@ void testhost_move_pointer(i16 x, i16 y);
 i32 testhost_written_pointer(i16 *x, i16 *y);
 // Presents so far (the same as host_frame_count).
 u32 testhost_present_count();
+
+// The sound output: available (1) or not (0, as without a sound card), closed, unlocked.
+void testhost_audio_reset(i32 available);
+// 1 while the device is open; opens, locks taken so far, locks held now.
+i32 testhost_audio_open();
+i32 testhost_audio_opens();
+i32 testhost_audio_locks();
+i32 testhost_audio_lock_depth();
+// Runs the device callback for `frames` stereo frames (when open, started and unlocked) and
+// returns the interleaved samples; zeros when the callback did not run.
+std::vector<i16> testhost_audio_pull(i32 frames);
