@@ -41,7 +41,7 @@ void host_audio_pause(u32 device, i32 pause)
 
 void host_audio_lock(u32 device)
 {
-    if (device != audio.device)
+    if (device == 0 || device != audio.device)
         return;
     audio.lock_depth++;
     audio.locks++;
@@ -49,7 +49,7 @@ void host_audio_lock(u32 device)
 
 void host_audio_unlock(u32 device)
 {
-    if (device == audio.device)
+    if (device != 0 && device == audio.device)
         audio.lock_depth--;
 }
 
