@@ -2,6 +2,8 @@
 // calls leave, then enter, both with the screen about to become current.
 #include "audio/music.h"
 #include "audio/music_driver.h"
+#include "game/building_model.h"
+#include "game/room_manager.h"
 #include "rooms/room_planner.h"
 #include "runtime/mem.h"
 #include "runtime/res.h"
@@ -17,10 +19,8 @@ struct RoomMusic {
 };
 RoomMusic room_music;
 
-constexpr i16 ROOM_BUILDING = 0;
-
 // The notice board, the lift panel and the porter keep the building's song.
-bool over_building(i16 c) { return c == 13 || c == 61 || c == 64; }
+bool over_building(i16 c) { return c == ROOM_NOTICE_BOARD || c == ROOM_LIFT_PANEL || c == ROOM_PORTER; }
 
 bool music_off() { return game_var(GAME_VAR_MUSIC_OFF) != 0; }
 i16 human() { return seg_i16(HUMAN_PLAYER); }
@@ -33,40 +33,45 @@ bool leave_keeps_neutral(i16 c, i16 left)
     return c == ROOM_BUILDING && over_building(left);
 }
 
+// Whether the song goes on when screen c of owner o is about to be shown, given the screen last
+// left. The human's office shares its song with the station map and the save screen, the estate
+// agent with its rental plan; screens opened from a rival's room keep the rival's song.
 bool leave_keeps(i16 c, i16 o, i16 left)
 {
     if (o == human()) {
-        if (c == 25 || c == 58 || c == 62) return true;
-        if (c == 1) return left != 0 && left != 31;
-        if (c == 10) return left != 0;
+        if (c == ROOM_STATION_MAP || c == ROOM_SAVE_LOAD || c == ROOM_STUDIO_RENTAL) return true;
+        if (c == ROOM_OFFICE) return left != ROOM_BUILDING && left != ROOM_PLANNER;
+        if (c == ROOM_ESTATE_AGENT) return left != ROOM_BUILDING;
         return leave_keeps_neutral(c, left);
     }
-    if (c == 62) return true;
-    if (c == 10) return left != 0;
+    if (c == ROOM_STUDIO_RENTAL) return true;
+    if (c == ROOM_ESTATE_AGENT) return left != ROOM_BUILDING;
     if (o == 0) return leave_keeps_neutral(c, left);
     if (c == ROOM_BUILDING) return over_building(left);
-    return left != 0 || over_building(c);
+    return left != ROOM_BUILDING || over_building(c);
 }
 
 bool enter_keeps_neutral(i16 c, i16 last)
 {
     if (c == ROOM_BUILDING)
         return over_building(last);
-    return over_building(c) || c == 62;
+    return over_building(c) || c == ROOM_STUDIO_RENTAL;
 }
 
+// The same on entering, given the screen last entered: the silent planner makes the office
+// start afresh, and the building keeps its song when re-entered from the screens over it.
 bool enter_keeps(i16 c, i16 o, i16 last)
 {
     if (o == human()) {
-        if (c == 1) return last != 0 && last != 31;
-        if (c == 10) return last != 0;
-        if (c == 25 || c == 58) return true;
+        if (c == ROOM_OFFICE) return last != ROOM_BUILDING && last != ROOM_PLANNER;
+        if (c == ROOM_ESTATE_AGENT) return last != ROOM_BUILDING;
+        if (c == ROOM_STATION_MAP || c == ROOM_SAVE_LOAD) return true;
         return enter_keeps_neutral(c, last);
     }
-    if (c == 10) return last != 0;
+    if (c == ROOM_ESTATE_AGENT) return last != ROOM_BUILDING;
     if (o == 0) return enter_keeps_neutral(c, last);
     if (c == ROOM_BUILDING) return over_building(last);
-    return last != 0 || enter_keeps_neutral(c, last);
+    return last != ROOM_BUILDING || enter_keeps_neutral(c, last);
 }
 
 void stop_song()
