@@ -28,6 +28,11 @@ cmake --build build-asan
 ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" UBSAN_OPTIONS="print_stacktrace=1" \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600
 
+echo "== thread sanitizer build of the audio device test"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENBO_TSAN=ON -DQUENBO_BENCH=OFF >/dev/null
+cmake --build build-tsan --target test_shell_sdl
+TSAN_OPTIONS="halt_on_error=1" build-tsan/tests/test_shell_sdl --gtest_filter='AudioDevice.*'
+
 echo "== fuzz targets"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUENBO_FUZZ=ON -DQUENBO_TESTS=OFF -DQUENBO_GAME=OFF -DQUENBO_BENCH=OFF \
