@@ -231,13 +231,11 @@ i32 music_driver_control(i32 flags, u16 duration)
 
 void music_audio_callback(void *, u8 *buffer, i32 length)
 {
-    u32 multiplier = driver.tempo_multiplier ? driver.tempo_multiplier : 1;
     for (i32 i = 0; i + 4 <= length; i += 4) {
         if (driver.samples_to_tick <= 0) {
-            if (driver.song && driver.active_channels > 0 && !driver.stopped && !driver.paused) {
+            if (driver.song && driver.active_channels > 0 && !driver.stopped && !driver.paused)
                 music_sequencer_tick();
-                multiplier = driver.tempo_multiplier ? driver.tempo_multiplier : 1;
-            }
+            u32 multiplier = driver.tempo_multiplier ? driver.tempo_multiplier : 1;
             driver.samples_to_tick += (double)driver.pit_divisor * MUSIC_RATE * multiplier / PIT_CLOCK;
         }
         driver.samples_to_tick -= 1;
