@@ -147,6 +147,19 @@ TEST_F(RoomMusic, with_the_music_off_screens_are_remembered_and_on_plays_the_cur
     EXPECT_EQ(seg_i16(MUSIC_LEFT_ROOM), 8);
 }
 
+TEST_F(RoomMusic, the_options_music_switch_stops_and_restarts_the_screens_song)
+{
+    walk({{0, NOBODY, 255, STARTED}, {8, NOBODY, 79, STARTED}});
+    room_set_option(2, 0);
+    EXPECT_EQ(game_var(GAME_VAR_MUSIC_OFF), 30);
+    EXPECT_EQ(seg_i16(MUSIC_SONG_ID), 0);
+    EXPECT_TRUE(music_driver()->stopped);
+    room_set_option(2, 1);
+    EXPECT_EQ(seg_i16(MUSIC_SONG_ID), 79);
+    EXPECT_FALSE(music_driver()->stopped);
+    EXPECT_EQ(music_driver()->tick, 0);
+}
+
 TEST_F(RoomMusic, the_auction_view_is_silent_and_closing_it_restarts_the_agency_song)
 {
     walk({{0, NOBODY, 255, STARTED}, {8, NOBODY, 79, STARTED}});
