@@ -2,13 +2,13 @@
 // screens, and the music option's switch. Songs are LZW-packed resources handed unpacked to the
 // music driver.
 #pragma once
+#include "runtime/seg_init_data.h"  // MUSIC_ROOM: the screen code of the last music_enter_room
 #include "shell/types.h"
 
 // Image fields, all i16 but the buffer handles.
 constexpr u32 MUSIC_ENABLED = 0x1602;      // 1 after music_init; songs start only then
 constexpr u32 MUSIC_SONG_ID = 0x1604;      // resource number of the song that plays, 0 none
-constexpr u32 MUSIC_LAST_ROOM = 0x1606;    // screen code of the last music_enter_room
-constexpr u32 MUSIC_LEFT_ROOM = 0x1608;    // screen code of the last music_leave_room
+constexpr u32 MUSIC_LEFT_ROOM = MUSIC_ROOM + 2;  // screen code of the last music_leave_room
 constexpr u32 MUSIC_SONG_BUFFER = 0x8FF8;  // handle: the unpacked song, 16-byte aligned
 constexpr u32 MUSIC_SONG_BLOCK = 0x9000;   // handle: the block that holds it
 

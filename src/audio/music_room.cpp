@@ -193,8 +193,8 @@ void music_leave_room(i16 code, i16 owner)
 
 void music_enter_room(i16 code, i16 owner)
 {
-    i16 last = seg_i16(MUSIC_LAST_ROOM);
-    seg_set_i16(MUSIC_LAST_ROOM, code);
+    i16 last = seg_i16(MUSIC_ROOM);
+    seg_set_i16(MUSIC_ROOM, code);
     room_music.owner = owner;
     if (music_off())
         return;
@@ -215,7 +215,7 @@ void music_resume()
     }
     if (song_id() != 0 || seg_i16(MUSIC_ENABLED) != 1)
         return;
-    i16 n = music_song_for_room(seg_i16(MUSIC_LAST_ROOM), room_music.owner);
+    i16 n = music_song_for_room(seg_i16(MUSIC_ROOM), room_music.owner);
     seg_set_i16(MUSIC_SONG_ID, n);
     if (n != 0)
         play(n);

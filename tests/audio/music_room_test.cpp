@@ -143,7 +143,7 @@ TEST_F(RoomMusic, with_the_music_off_screens_are_remembered_and_on_plays_the_cur
           {8, NOBODY, 0, SILENT},
           {OPTION, 1, 79, STARTED},
           {OPTION, 1, 79, KEPT}});
-    EXPECT_EQ(seg_i16(MUSIC_LAST_ROOM), 8);
+    EXPECT_EQ(seg_i16(MUSIC_ROOM), 8);
     EXPECT_EQ(seg_i16(MUSIC_LEFT_ROOM), 8);
 }
 
