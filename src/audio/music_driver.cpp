@@ -236,7 +236,8 @@ void music_audio_callback(void *, u8 *buffer, i32 length)
             if (driver.song && driver.active_channels > 0 && !driver.stopped && !driver.paused)
                 music_sequencer_tick();
             u32 multiplier = driver.tempo_multiplier ? driver.tempo_multiplier : 1;
-            driver.samples_to_tick += (double)driver.pit_divisor * MUSIC_RATE * multiplier / PIT_CLOCK;
+            driver.samples_to_tick +=
+                (double)driver.pit_divisor * MUSIC_RATE * multiplier / PIT_CLOCK;
         }
         driver.samples_to_tick -= 1;
         i16 out[2];

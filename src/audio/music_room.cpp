@@ -20,7 +20,10 @@ struct RoomMusic {
 RoomMusic room_music;
 
 // The notice board, the lift panel and the porter keep the building's song.
-bool over_building(i16 c) { return c == ROOM_NOTICE_BOARD || c == ROOM_LIFT_PANEL || c == ROOM_PORTER; }
+bool over_building(i16 c)
+{
+    return c == ROOM_NOTICE_BOARD || c == ROOM_LIFT_PANEL || c == ROOM_PORTER;
+}
 
 bool music_off() { return game_var(GAME_VAR_MUSIC_OFF) != 0; }
 i16 human() { return seg_i16(HUMAN_PLAYER); }
