@@ -163,6 +163,25 @@ TEST_F(AudioDevice, without_a_device_there_is_no_capture)
     EXPECT_TRUE(fs::exists(wav));
 }
 
+TEST_F(AudioDevice, a_capture_that_cannot_be_opened_leaves_the_sound_on)
+{
+    setenv("QUENBO_WAVOUT", (dir / "no_such_folder" / "x.wav").c_str(), 1);
+    start("dummy");
+    ASSERT_NE(music_driver()->device, 0u);
+    EXPECT_EQ(music_driver()->wav_file, nullptr);
+    play(one_note_song());
+    // The callback goes on: the song's ticks advance.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    u16 tick = 0;
+    while (tick < 20 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        host_audio_lock(music_driver()->device);
+        tick = music_driver()->tick;
+        host_audio_unlock(music_driver()->device);
+    }
+    EXPECT_GE(tick, 20);
+}
+
 TEST_F(AudioDevice, game_thread_calls_while_the_callback_runs)
 {
     start("dummy");
