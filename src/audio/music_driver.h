@@ -3,7 +3,7 @@
 // thread and can append all it plays to a WAV capture; every operation from the game thread
 // holds the device lock for its whole length.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Status bits returned by the control operations.
 enum : i32 {

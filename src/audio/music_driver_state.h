@@ -2,7 +2,7 @@
 // read by its tests. Host-only: nothing here is part of the data-segment image or a save.
 #pragma once
 #include "audio/opl.h"
-#include "runtime/types.h"
+#include "shell/types.h"
 
 #include <cstdio>
 

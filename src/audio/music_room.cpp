@@ -2,14 +2,12 @@
 // calls leave, then enter, both with the screen about to become current.
 #include "audio/music.h"
 #include "audio/music_driver.h"
-#include "game/building_model.h"
-#include "game/room_manager.h"
-#include "rooms/room_planner.h"
+#include "runtime/game_vars.h"
+#include "runtime/image_fields.h"
 #include "runtime/mem.h"
 #include "runtime/res.h"
 #include "runtime/seg.h"
 #include "shell/host_log.h"
-#include "sim/records.h"
 
 namespace {
 
@@ -26,7 +24,6 @@ bool over_building(i16 c)
 }
 
 bool music_off() { return game_var(GAME_VAR_MUSIC_OFF) != 0; }
-i16 human() { return seg_i16(HUMAN_PLAYER); }
 i16 song_id() { return seg_i16(MUSIC_SONG_ID); }
 
 bool leave_keeps_neutral(i16 c, i16 left)
@@ -41,7 +38,7 @@ bool leave_keeps_neutral(i16 c, i16 left)
 // agent with its rental plan; screens opened from a rival's room keep the rival's song.
 bool leave_keeps(i16 c, i16 o, i16 left)
 {
-    if (o == human()) {
+    if (o == human_player()) {
         if (c == ROOM_STATION_MAP || c == ROOM_SAVE_LOAD || c == ROOM_STUDIO_RENTAL) return true;
         if (c == ROOM_OFFICE) return left != ROOM_BUILDING && left != ROOM_PLANNER;
         if (c == ROOM_ESTATE_AGENT) return left != ROOM_BUILDING;
@@ -65,7 +62,7 @@ bool enter_keeps_neutral(i16 c, i16 last)
 // start afresh, and the building keeps its song when re-entered from the screens over it.
 bool enter_keeps(i16 c, i16 o, i16 last)
 {
-    if (o == human()) {
+    if (o == human_player()) {
         if (c == ROOM_OFFICE) return last != ROOM_BUILDING && last != ROOM_PLANNER;
         if (c == ROOM_ESTATE_AGENT) return last != ROOM_BUILDING;
         if (c == ROOM_STATION_MAP || c == ROOM_SAVE_LOAD) return true;
@@ -141,7 +138,7 @@ i16 music_song_for_room(i16 code, i16 owner)
 {
     if (code == ROOM_BUILDING)
         return SONG_BUILDING;
-    if (owner == human())
+    if (owner == human_player())
         return find_song(HUMAN_SONGS, code);
     if (owner != 0)
         return SONG_RIVAL;

@@ -2,7 +2,7 @@
 // platform's audio thread. The music driver owns the only device and takes the device lock
 // around every change it makes from the game thread.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 // Fills `length` bytes of interleaved signed 16-bit little-endian left/right samples.
 typedef void (*HostAudioCallback)(void *user, u8 *buffer, i32 length);

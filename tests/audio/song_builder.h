@@ -1,7 +1,7 @@
 // Songs for the music driver's tests, written byte by byte: a 25-byte header, then each
 // channel's event stream and any instruments, at the offsets the builder hands out.
 #pragma once
-#include "runtime/types.h"
+#include "shell/types.h"
 
 #include <initializer_list>
 #include <vector>
