@@ -163,7 +163,7 @@ i32 music_play_song_resource(i16 n)
     u32 buffer = (block + 15) & ~15u;
     seg_set_u32(MUSIC_SONG_BUFFER, buffer);
     u32 packed = mem_calloc(1, (u16)size);
-    res_read_untimed(n, mem_ptr(packed));
+    res_read_untimed(n, mem_ptr(packed), (u32)size);
     i32 unpacked = res_unpack(mem_ptr(packed), mem_ptr(buffer));
     mem_free(packed);
     if (unpacked != 0 || music_driver_load_song(mem_at<u8>(buffer), (u16)u) != 0) {
