@@ -10,16 +10,11 @@ void room_draw_estate_piles();
 void room_board_draw();
 void room_rental_draw();
 
-// Events, markets, studios, stations, news (simulation).
+// Events and studios (simulation).
 i16 event_check_room_entry(i16 figure, i16 mode);
-void news_draw_player_list(i16 player, i16 mode);
 void studio_book_visit_purchases(i16 player);
 void studio_draw_cast();
 void studio_draw_props();
-void station_commit_visit(i16 player);
-void station_draw_coverage(i16 player, i16 mode);
-void station_draw_map_screen(i16 mode);
-void station_rebuild_coverage(i16 player);
 
 // Rooms: click handlers, dialogs and their drawings.
 void room_archive_drop_to_shelf();
@@ -37,7 +32,6 @@ void room_ad_agency_leave();
 void room_supermarket_return_item();
 void room_supermarket_keep_present();
 void room_sweetheart_keep_present();
-void room_station_map_next_station();
 void room_shopping_list_redraw();
 void room_draw_office_pile();
 void room_draw_office_props();

@@ -29,6 +29,7 @@
 #include "sim/planner.h"
 #include "sim/records.h"
 #include "sim/schedule.h"
+#include "sim/station.h"
 #include "sim/txt_cache.h"
 #include "ui/ui_widgets.h"
 
