@@ -10,7 +10,7 @@ constexpr u32 RIVAL_BUDGET_FEE_RULE = 37;  // byte: 1 = the transmitter fee come
 constexpr int RIVAL_POT_FILMS = 2;
 constexpr int RIVAL_POT_NEWS = 3;
 constexpr int RIVAL_POT_OPERATING = 4;
-constexpr int RIVAL_POT_TRANSMITTERS = 5;
+constexpr int RIVAL_POT_TRANSMITTERS = 5;  // its i32 at RIVAL_BUDGETS + 60p + 20
 
 constexpr u32 RIVAL_SPEND_INDEX = 0x7225;  // byte per rival index: day_values position 1..3, 0 before day 1
 
@@ -39,5 +39,8 @@ void contract_update_spot(i16 s, i16 j, i16 ok, i16 p);
 // One tick of the rivals' thinking, one rival per call; the frame pump calls it on every pass
 // while the simulation is not held.
 void rival_ai_tick();
+// Rival k (0, 1 of rival_players)'s bid for a transmitter at (x, y) sold by the human; -1 when
+// it does not take part.
+i32 rival_transmitter_bid(i16 k, i16 x, i16 y);
 // The rivals' state at the start of a new game.
 void rival_ai_init();

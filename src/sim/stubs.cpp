@@ -4,17 +4,8 @@
 #include "shell/types.h"
 #include "sim/day_hooks.h"
 #include "sim/event.h"
-#include "sim/news.h"
 #include "sim/rival.h"
 #include "sim/studio.h"
-
-// News: no news is generated or aged; the news values stay as they stand.
-void news_age(i16, i16) { QUENBO_STUB("news_age"); }
-void news_generate(i16, i16) { QUENBO_STUB("news_generate"); }
-void news_compute_player_value(i16) { QUENBO_STUB("news_compute_player_value"); }
-void news_check_subscriptions() { QUENBO_STUB("news_check_subscriptions"); }
-void news_draw_subscriptions(i16) { QUENBO_STUB("news_draw_subscriptions"); }
-void news_draw_agency(i16) { QUENBO_STUB("news_draw_agency"); }
 
 // Studios: no production ends.
 void studio_hourly_jobs() { QUENBO_STUB("studio_hourly_jobs"); }
@@ -31,6 +22,12 @@ void event_choose_daily() { QUENBO_STUB("event_choose_daily"); }
 void rival_add_income(i16, i32, i16) { QUENBO_STUB("rival_add_income"); }
 void rival_update_spend_average(i16) { QUENBO_STUB("rival_update_spend_average"); }
 void rival_ai_new_day() { QUENBO_STUB("rival_ai_new_day"); }
+// No rival bids for a transmitter the human sells.
+i32 rival_transmitter_bid(i16, i16, i16)
+{
+    QUENBO_STUB("rival_transmitter_bid");
+    return -1;
+}
 void contract_update_spot(i16, i16, i16, i16) { QUENBO_STUB("contract_update_spot"); }
 
 // Screens the day refreshes: nothing is drawn yet.
@@ -45,21 +42,16 @@ void rival_ai_tick() { QUENBO_STUB("rival_ai_tick"); }
 // The building event's actor: it does not move.
 void event_step_actor() { QUENBO_STUB("event_step_actor"); }
 
-// Room entry checks, markets, studios and stations as the room manager calls them: every door
-// lets the human in, nothing is drawn and a visit commits nothing yet.
+// Room entry checks and studios as the room manager calls them: every door lets the
+// human in, nothing is drawn and a visit commits nothing yet.
 i16 event_check_room_entry(i16, i16)
 {
     QUENBO_STUB("event_check_room_entry");
     return 0;
 }
-void news_draw_player_list(i16, i16) { QUENBO_STUB("news_draw_player_list"); }
 void studio_book_visit_purchases(i16) { QUENBO_STUB("studio_book_visit_purchases"); }
 void studio_draw_cast() { QUENBO_STUB("studio_draw_cast"); }
 void studio_draw_props() { QUENBO_STUB("studio_draw_props"); }
-void station_commit_visit(i16) { QUENBO_STUB("station_commit_visit"); }
-void station_draw_coverage(i16, i16) { QUENBO_STUB("station_draw_coverage"); }
-void station_draw_map_screen(i16) { QUENBO_STUB("station_draw_map_screen"); }
-void station_rebuild_coverage(i16) { QUENBO_STUB("station_rebuild_coverage"); }
 
 // A new game starts with no stock handed out and the rivals' plans as the new-game state left them.
 void newgame_distribute_stock() { QUENBO_STUB("newgame_distribute_stock"); }

@@ -150,8 +150,12 @@ TEST_F(Broadcast, a_trend_multiplies_the_value_and_the_rivals_learn_it)
 TEST_F(Broadcast, the_news_value_is_scaled_by_the_hour_and_adds_a_fifth_to_a_programme)
 {
     seg_set_u8(NEWS_HOUR_FACTOR + 2, 70);
-    seg_set_i8(NEWS_VALUE + 1, 50);
-    seg_set_i8(NEWS_VALUE + 2, 50);
+    // The news block computes each player's news value from its three studio slots: 50 each.
+    for (int p = 1; p <= 2; ++p)
+        for (int k = 1; k <= 3; ++k) {
+            news_studio_slot(p, k)->story = 1;
+            news_studio_slot(p, k)->quality = 50;
+        }
     set_time(19, 1);
     broadcast_evaluate_block(BLOCK_NEWS);
     EXPECT_EQ(seg_i8(NEWS_VALUE + 1), 35);
