@@ -9,9 +9,11 @@
 #include "rooms/dlg_office.h"
 #include "rooms/dlg_save.h"
 #include "rooms/room_dispatch.h"
+#include "rooms/room_news.h"
 #include "rooms/room_office.h"
 #include "rooms/room_planner.h"
 #include "rooms/room_save_load.h"
+#include "rooms/room_station_map.h"
 #include "runtime/clock.h"
 #include "runtime/game_vars.h"
 #include "runtime/gfx_bitmap.h"
@@ -28,6 +30,7 @@
 #include "sim/news.h"
 #include "sim/planner.h"
 #include "sim/records.h"
+#include "sim/station.h"
 #include "sim/txt_cache.h"
 #include "ui/ui_popup.h"
 #include "ui/ui_widgets.h"
@@ -278,11 +281,7 @@ void room_escape_dialog(i16 room, u16 s)
         news_draw_subscriptions(owner);
         present_base(0);
         break;
-    case ROOM_NEWS_STUDIO * 16 + 2:
-        ui_carry_drop();
-        game_var_set(GAME_VAR_INFOBOX_REFRESH, 1);
-        room_set_substate(1);
-        break;
+    case ROOM_NEWS_STUDIO * 16 + 2: room_news_return_carried(); break;
     case ROOM_BOSS * 16 + 1: game_var_set(GAME_VAR_BOSS_TALK, 0); room_boss_click(); break;
     case ROOM_BOSS * 16 + 2: boss_escape_talk(); break;
     case ROOM_ARCHIVE * 16 + 1: dlg_genre_menu(0, 0, 1); room_set_substate(0); break;
@@ -334,7 +333,12 @@ void room_escape_dialog(i16 room, u16 s)
         break;
     case ROOM_SWEETHEART * 16 + 1: dlg_sweetheart_greeting(1); room_set_substate(0); break;
     case ROOM_SWEETHEART * 16 + 2: room_sweetheart_keep_present(); room_set_substate(0); break;
-    case ROOM_STATION_MAP * 16 + 1: ui_carry_drop(); present_base(0); break;
+    case ROOM_STATION_MAP * 16 + 1:
+        ui_carry_drop();
+        room_set_substate(0);
+        station_draw_map_screen(0);
+        present_base(0);
+        break;
     case ROOM_STATION_MAP * 16 + 2:
         station_draw_coverage(game_var(GAME_VAR_STATION_PLAYER), 1);
         room_set_substate(0);

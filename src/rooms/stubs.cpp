@@ -8,7 +8,6 @@
 #include "shell/types.h"
 
 void room_building_click() { QUENBO_STUB("room_building_click"); }
-void room_news_click() { QUENBO_STUB("room_news_click"); }
 // The boss's review is not built: a click or Escape during it ends the review at once, as its
 // last step does, so the human can leave the room and the day's end can bring everyone home.
 void room_boss_click()
@@ -28,7 +27,6 @@ void room_ad_agency_click() { QUENBO_STUB("room_ad_agency_click"); }
 void room_supermarket_click() { QUENBO_STUB("room_supermarket_click"); }
 void room_board_click() { QUENBO_STUB("room_board_click"); }
 void room_sweetheart_click() { QUENBO_STUB("room_sweetheart_click"); }
-void room_station_map_click() { QUENBO_STUB("room_station_map_click"); }
 void room_lift_panel_click() { QUENBO_STUB("room_lift_panel_click"); }
 void room_rental_click() { QUENBO_STUB("room_rental_click"); }
 void room_shopping_list_click() { QUENBO_STUB("room_shopping_list_click"); }
@@ -54,7 +52,6 @@ void room_ad_agency_leave() { QUENBO_STUB("room_ad_agency_leave"); }
 void room_supermarket_return_item() { QUENBO_STUB("room_supermarket_return_item"); }
 void room_supermarket_keep_present() { QUENBO_STUB("room_supermarket_keep_present"); }
 void room_sweetheart_keep_present() { QUENBO_STUB("room_sweetheart_keep_present"); }
-void room_station_map_next_station() { QUENBO_STUB("room_station_map_next_station"); }
 void room_shopping_list_redraw() { QUENBO_STUB("room_shopping_list_redraw"); }
 void room_draw_office_pile() { QUENBO_STUB("room_draw_office_pile"); }
 void room_draw_office_props() { QUENBO_STUB("room_draw_office_props"); }

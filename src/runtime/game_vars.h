@@ -66,6 +66,8 @@ constexpr int GAME_VAR_MARKER_OBJECT = 79;        // at this object
 constexpr int GAME_VAR_MARKER_FLOOR = 80;         // of this floor
 constexpr int GAME_VAR_PLANNER_MARK = 81;         // cleared by the daily shift
 constexpr int GAME_VAR_CHART_IMAGE = 84;          // 1 = the image page
+constexpr int GAME_VAR_NEWS_PAGE = 85;            // news studio: first line shown of the agency list
+constexpr int GAME_VAR_NEWS_CATEGORY = 86;        // news studio: agency category shown 1..3
 constexpr int GAME_VAR_BLOCKS_PHASE = 87;         // falling blocks: counts up to 42, the running game
 constexpr int GAME_VAR_BLOCKS_SCORE = 88;         // falling blocks: 0..9,999
 constexpr int GAME_VAR_BLOCKS_PIECE = 89;         // falling blocks: current piece 1..7, 0 = none
@@ -110,7 +112,8 @@ constexpr SegSpan GAME_VAR_SPANS[] = {
     {GAME_VAR_STEP_RATE, 1}, {GAME_VAR_ESTATE_PILE_SHEET, 1}, {GAME_VAR_DISMISSAL, 1},
     {GAME_VAR_EVENT_KIND, 1}, {GAME_VAR_WATCHDOG_PLAYER, 1}, {GAME_VAR_PANEL_REDRAW, 1},
     {GAME_VAR_EVENT_MARKER, 1}, {GAME_VAR_MARKER_OBJECT, 1}, {GAME_VAR_MARKER_FLOOR, 1},
-    {GAME_VAR_PLANNER_MARK, 1}, {GAME_VAR_CHART_IMAGE, 1}, {GAME_VAR_BLOCKS_PHASE, 1},
+    {GAME_VAR_PLANNER_MARK, 1}, {GAME_VAR_CHART_IMAGE, 1}, {GAME_VAR_NEWS_PAGE, 1},
+    {GAME_VAR_NEWS_CATEGORY, 1}, {GAME_VAR_BLOCKS_PHASE, 1},
     {GAME_VAR_BLOCKS_SCORE, 1}, {GAME_VAR_BLOCKS_PIECE, 1}, {GAME_VAR_BLOCKS_NEXT, 1},
     {GAME_VAR_BLOCKS_ROTATION, 1}, {GAME_VAR_BLOCKS_DELAY, 1}, {GAME_VAR_BLOCKS_ROWS, 1},
     {GAME_VAR_BLOCKS_MOVE, 1}, {GAME_VAR_BLOCKS_BEST, 1}, {GAME_VAR_FLAGS, 1},

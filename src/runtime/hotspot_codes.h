@@ -72,3 +72,35 @@ enum SaveRoomClick : i8 {
     SAVE_ROOM_CLICK_SAVE = 57,
     SAVE_ROOM_CLICK_LOAD = 58,
 };
+
+// The news studio (room 2).
+enum NewsStudioClick : i8 {
+    NEWS_CLICK_PAGE_UP = 47,
+    NEWS_CLICK_PAGE_DOWN = 49,
+    NEWS_CLICK_OPEN_OWN = 62,           // the owner's desk: open the lists
+    NEWS_CLICK_AGENCY_1 = 63,           // 63..65: subscription k, or category tab k with the lists open
+    NEWS_CLICK_AGENCY_2 = 64,
+    NEWS_CLICK_AGENCY_3 = 65,
+    NEWS_CLICK_OPEN = 66,               // the screen: open the lists
+    NEWS_CLICK_SLOTS = 67,              // the studio's three news slots
+    NEWS_CLICK_AGENCY_LIST = 68,        // the agency list: pick an item
+};
+
+// The transmitter map (room 25).
+enum StationMapClick : i8 {
+    STATION_CLICK_HALF_LEFT = 1,        // 1, 2: the half-country transmitters
+    STATION_CLICK_HALF_RIGHT = 2,
+    STATION_CLICK_MAP = 3,              // place the carried transmitter
+    STATION_CLICK_NETWORK_1 = 4,        // 4..6: show that player's network; 4, 5 in the auction box:
+    STATION_CLICK_NETWORK_2 = 5,        // accept the first or second rival's bid
+    STATION_CLICK_NETWORK_3 = 6,
+    STATION_CLICK_COVERAGE_1 = 7,       // 7..9: that player's coverage, open or close
+    STATION_CLICK_COVERAGE_2 = 8,
+    STATION_CLICK_COVERAGE_3 = 9,
+    STATION_CLICK_LIST = 17,            // sell mode: the list of own stations
+    STATION_CLICK_PREVIOUS = 18,
+    STATION_CLICK_NEXT = 19,
+    STATION_CLICK_SELL = 20,
+    STATION_CLICK_SCRAP = 21,           // the auction box; also the information-only row
+    STATION_CLICK_BUY = 22,
+};

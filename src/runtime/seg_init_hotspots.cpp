@@ -6,24 +6,24 @@
 
 // {x1, y1, x2, y2, room, sub-state (-1 any), owner only, code}, // row, room: what the code does
 constexpr HotspotEntry seg_init_hotspots[HOTSPOT_COUNT] = {
-    {  5,  70,  44, 106, 25,  0, 1,  1}, //   0 station map: first special station (buy, sell, undo)
-    {220,  40, 258,  76, 25,  0, 1,  2}, //   1 station map: second special station (buy, sell, undo)
-    { 48,   4, 200,  97, 25,  1, 0,  3}, //   2 station map: map area: place the carried transmitter
-    {256,  68, 293,  78, 25,  0, 0,  4}, //   3 station map: show player 1's network
-    {256,  81, 293,  91, 25,  0, 0,  5}, //   4 station map: show player 2's network
-    {256,  94, 293, 104, 25,  0, 0,  6}, //   5 station map: show player 3's network
-    {294,  68, 311,  78, 25, -1, 0,  7}, //   6 station map: coverage of player 1 (open or close)
-    {294,  81, 311,  91, 25, -1, 0,  8}, //   7 station map: coverage of player 2
-    {294,  94, 311, 104, 25, -1, 0,  9}, //   8 station map: coverage of player 3
-    {264,  36, 311,  46, 25,  0, 1, 17}, //   9 station map: station list (sell mode)
-    {265,  49, 276,  59, 25,  3, 0, 18}, //  10 station map: previous station
-    {277,  49, 290,  59, 25,  3, 0, 19}, //  11 station map: next station
-    {291,  49, 311,  59, 25,  3, 0, 20}, //  12 station map: sell the shown station
-    {264,  10, 311,  20, 25,  0, 1, 21}, //  13 station map: information only (no click action)
-    {264,  23, 311,  33, 25,  0, 1, 22}, //  14 station map: buy a transmitter (pick it up)
-    { 88,  51, 124,  60, 25,  4, 1,  4}, //  15 station map: accept the first rival's bid
-    { 88,  62, 124,  71, 25,  4, 1,  5}, //  16 station map: accept the second rival's bid
-    { 88,  84, 143,  93, 25,  4, 1, 21}, //  17 station map: scrap the station without payment
+    {  5,  70,  44, 106, 25,  0, 1,  STATION_CLICK_HALF_LEFT}, //   0 station map: first special station (buy, sell, undo)
+    {220,  40, 258,  76, 25,  0, 1,  STATION_CLICK_HALF_RIGHT}, //   1 station map: second special station (buy, sell, undo)
+    { 48,   4, 200,  97, 25,  1, 0,  STATION_CLICK_MAP}, //   2 station map: map area: place the carried transmitter
+    {256,  68, 293,  78, 25,  0, 0,  STATION_CLICK_NETWORK_1}, //   3 station map: show player 1's network
+    {256,  81, 293,  91, 25,  0, 0,  STATION_CLICK_NETWORK_2}, //   4 station map: show player 2's network
+    {256,  94, 293, 104, 25,  0, 0,  STATION_CLICK_NETWORK_3}, //   5 station map: show player 3's network
+    {294,  68, 311,  78, 25, -1, 0,  STATION_CLICK_COVERAGE_1}, //   6 station map: coverage of player 1 (open or close)
+    {294,  81, 311,  91, 25, -1, 0,  STATION_CLICK_COVERAGE_2}, //   7 station map: coverage of player 2
+    {294,  94, 311, 104, 25, -1, 0,  STATION_CLICK_COVERAGE_3}, //   8 station map: coverage of player 3
+    {264,  36, 311,  46, 25,  0, 1, STATION_CLICK_LIST}, //   9 station map: station list (sell mode)
+    {265,  49, 276,  59, 25,  3, 0, STATION_CLICK_PREVIOUS}, //  10 station map: previous station
+    {277,  49, 290,  59, 25,  3, 0, STATION_CLICK_NEXT}, //  11 station map: next station
+    {291,  49, 311,  59, 25,  3, 0, STATION_CLICK_SELL}, //  12 station map: sell the shown station
+    {264,  10, 311,  20, 25,  0, 1, STATION_CLICK_SCRAP}, //  13 station map: information only (no click action)
+    {264,  23, 311,  33, 25,  0, 1, STATION_CLICK_BUY}, //  14 station map: buy a transmitter (pick it up)
+    { 88,  51, 124,  60, 25,  4, 1,  STATION_CLICK_NETWORK_1}, //  15 station map: accept the first rival's bid
+    { 88,  62, 124,  71, 25,  4, 1,  STATION_CLICK_NETWORK_2}, //  16 station map: accept the second rival's bid
+    { 88,  84, 143,  93, 25,  4, 1, STATION_CLICK_SCRAP}, //  17 station map: scrap the station without payment
     { 12,  93,  27, 108, 31,  0, 1, PLANNER_CLICK_DELETE_TOOL}, //  18 planner: delete tool
     {296,   8, 311,  23, 31,  0, 1, PLANNER_CLICK_OPTIONS}, //  19 planner: options panel
     {296,  25, 311,  40, 31,  0, 0, PLANNER_CLICK_STOCK}, //  20 planner: advertising contracts in stock
@@ -115,18 +115,18 @@ constexpr HotspotEntry seg_init_hotspots[HOTSPOT_COUNT] = {
     { 12,  77,  27,  92, 63, -1, 0, 48}, // 106 shopping list: roles: scroll up
     { 12,  94,  27, 109, 63, -1, 0, 50}, // 107 shopping list: roles: scroll down
     {  8,  22,  41,  50, 63, -1, 0, 35}, // 108 shopping list: list choice panel
-    { 69,  73, 146, 112,  2,  0, 1, 62}, // 109 news studio: open the lists (owner)
-    {  4,  75,  19,  94,  2,  0, 1, 63}, // 110 news studio: subscription 1
-    { 21,  75,  41,  94,  2,  0, 1, 64}, // 111 news studio: subscription 2
-    { 42,  75,  62,  94,  2,  0, 1, 65}, // 112 news studio: subscription 3
-    { 68,   8, 145,  68,  2,  0, 0, 66}, // 113 news studio: open the lists
-    {166,   7, 307, 108,  2, -1, 1, 67}, // 114 news studio: news slots of the studio
-    { 12,  41, 156, 108,  2,  1, 1, 68}, // 115 news studio: agency list (pick a news item)
-    { 12,   8,  32,  28,  2,  1, 1, 63}, // 116 news studio: category 1
-    { 36,   8,  56,  28,  2,  1, 1, 64}, // 117 news studio: category 2
-    { 60,   8,  80,  28,  2,  1, 1, 65}, // 118 news studio: category 3
-    {100,   8, 115,  23,  2,  1, 1, 47}, // 119 news studio: list: up
-    {120,   8, 135,  23,  2,  1, 1, 49}, // 120 news studio: list: down
+    { 69,  73, 146, 112,  2,  0, 1, NEWS_CLICK_OPEN_OWN}, // 109 news studio: open the lists (owner)
+    {  4,  75,  19,  94,  2,  0, 1, NEWS_CLICK_AGENCY_1}, // 110 news studio: subscription 1
+    { 21,  75,  41,  94,  2,  0, 1, NEWS_CLICK_AGENCY_2}, // 111 news studio: subscription 2
+    { 42,  75,  62,  94,  2,  0, 1, NEWS_CLICK_AGENCY_3}, // 112 news studio: subscription 3
+    { 68,   8, 145,  68,  2,  0, 0, NEWS_CLICK_OPEN}, // 113 news studio: open the lists
+    {166,   7, 307, 108,  2, -1, 1, NEWS_CLICK_SLOTS}, // 114 news studio: news slots of the studio
+    { 12,  41, 156, 108,  2,  1, 1, NEWS_CLICK_AGENCY_LIST}, // 115 news studio: agency list (pick a news item)
+    { 12,   8,  32,  28,  2,  1, 1, NEWS_CLICK_AGENCY_1}, // 116 news studio: category 1
+    { 36,   8,  56,  28,  2,  1, 1, NEWS_CLICK_AGENCY_2}, // 117 news studio: category 2
+    { 60,   8,  80,  28,  2,  1, 1, NEWS_CLICK_AGENCY_3}, // 118 news studio: category 3
+    {100,   8, 115,  23,  2,  1, 1, NEWS_CLICK_PAGE_UP}, // 119 news studio: list: up
+    {120,   8, 135,  23,  2,  1, 1, NEWS_CLICK_PAGE_DOWN}, // 120 news studio: list: down
     {120,  37, 160,  80, 14, -1, 0, 54}, // 121 sweetheart: the sweetheart
     { 16,  64,  63, 103, 14, -1, 0, 33}, // 122 sweetheart: present slot
     { 72,   8, 104,  48, 14, -1, 0, 74}, // 123 sweetheart: information only (no click action)

@@ -12,7 +12,7 @@ struct PlainSheet {
 };
 
 constexpr PlainSheet PLAIN_SHEETS[] = {
-    {153, 22, 16, 16}, {155, 10, 16, 34}, {159, 10, 24, 24}, {160, 15, 16, 16}, {162, 7, 16, 16},
+    {153, 22, 16, 16}, {155, 10, 16, 34}, {159, 10, 24, 24}, {160, 15, 16, 16}, {162, 9, 16, 16},
     {166, 25, 24, 32}, {168, 23, 24, 16}, {169, 20, 16, 16}, {174, 4, 32, 40}, 
     {181, 26, 24, 16}, {182, 7, 24, 24}, {185, 27, 24, 12}, {186, 7, 24, 10}, {187, 11, 24, 24},
     {192, 17, 32, 32}, {193, 4, 32, 10}, {170, 8, 16, 16}, {171, 2, 16, 16}, {161, 7, 24, 10},
@@ -136,6 +136,34 @@ void station_map(std::vector<Resource> &out)
         art_disc(mark, 3, 3, 3, art_player(p));
         art_set(sheet, 7 + p, mark);
     }
+    // The half-country transmitters, drawn at (5, 70) and (220, 40).
+    for (int k = 0; k < 2; ++k) {
+        Canvas tower = art_canvas(40, 37);
+        art_line(tower, 20, 2, 8, 35, C_WHITE);
+        art_line(tower, 20, 2, 32, 35, C_WHITE);
+        art_fill(tower, 12, 24, 17, 1, C_WHITE);
+        art_disc(tower, 20, 3, 2, C_GOLD);
+        art_label(tower, k == 0 ? 1 : 30, 28, k == 0 ? "W" : "E", C_GOLD);
+        art_set(sheet, 2 + k, tower);
+    }
+    // Coverage tiles: one pixel of the cell's colour, the rest transparent, so a tile per cell
+    // paints exactly its cell: uncovered populated, then covered by weight 1, 10, 100.
+    const u8 tiles[4] = {art_rgb(2, 2, 2), art_rgb(1, 5, 1), art_rgb(5, 5, 0), art_rgb(5, 1, 1)};
+    for (int t = 0; t < 4; ++t) {
+        Canvas tile = art_canvas(8, 1);
+        art_fill(tile, 0, 0, 1, 1, tiles[t]);
+        art_set(sheet, 15 + t, tile);
+    }
+    // Our own entries for the placing hint (19) and the viewed player's mark (20).
+    Canvas placing = art_canvas(48, 10, art_rgb(1, 4, 1));
+    art_frame(placing, 0, 0, 48, 10, C_INK);
+    art_label_centred(placing, 24, 1, "PLACE", C_WHITE);
+    art_set(sheet, 19, placing);
+    Canvas viewed = art_canvas(8, 8);
+    art_line(viewed, 1, 1, 6, 4, C_GOLD);
+    art_line(viewed, 6, 4, 1, 7, C_GOLD);
+    art_line(viewed, 1, 1, 1, 7, C_GOLD);
+    art_set(sheet, 20, viewed);
     art_add_sheet(out, 163, sheet);
 }
 

@@ -168,8 +168,8 @@ inline constexpr AssetEntry ASSET_MANIFEST[] = {
     asset_sheet(159, 10, "sweetheart"),
     asset_sheet(160, 15, "rental plan"),
     asset_sheet(161, 7, "notice board and lift"),
-    asset_sheet(162, 7, "news studio tabs and switches"),
-    asset_sheet(163, 18, "station map"),
+    asset_sheet(162, 9, "news studio tabs, switches and page arrows"),
+    asset_sheet(163, 20, "station map"),
     asset_sheet(165, 6, "screenplay agency"),
     asset_sheet(166, 25, "archive visitor"),
     asset_sheet(167, 15, "candidate pictures 1..15"),
@@ -309,6 +309,9 @@ inline constexpr AssetShape ASSET_SHAPES[] = {
     {156, 2, 2, 16, 16, 30, 30},
     {157, 1, 1, 16, 16, 29, 29}, {157, 2, 3, 16, 16, 16, 16},
     {165, 6, 6, 16, 16, 29, 29},
+    // The transmitter map: the country one pixel per cell, the coverage tiles one pixel each
+    // (the rest transparent), the transmitters covering their 16 x 16 disc.
+    {163, 1, 1, 168, 168, 109, 109}, {163, 15, 18, 8, 8, 1, 1}, {153, 3, 5, 16, 16, 16, 16},
     {167, 1, 15, 32, 32, 20, 20}, {172, 1, 15, 32, 32, 20, 20},
     {307, 1, 1, 112, 112, 1, 255}, {308, 1, 1, 96, 96, 1, 255}, {309, 1, 1, 112, 112, 1, 255},
     {75, 1, 1, 112, 112, 1, 255}, {125, 1, 1, 112, 112, 1, 255}, {239, 1, 1, 96, 96, 1, 255},
