@@ -52,5 +52,6 @@ i16 station_count_active(i16 player);
 // The transmitter map screen: n = 0 all transmitters, 1 or 2 that half-country transmitter,
 // 3..32 only that disc, 33 none singled out.
 void station_draw_map_screen(i16 n);
-// Coverage view of a player: mode 0 paints it and shows the figures, mode 1 closes it.
+// Coverage view of a player: mode 0 paints it and shows the figures, mode 1 closes it; both
+// present, since the view is shown without a caller's present.
 void station_draw_coverage(i16 player, i16 mode);

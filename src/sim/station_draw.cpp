@@ -4,6 +4,7 @@
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
+#include "runtime/gfx_present.h"
 #include "runtime/image_fields.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
@@ -94,6 +95,7 @@ void station_draw_coverage(i16 player, i16 mode)
 {
     if (mode == 1) {
         station_draw_map_screen(0);
+        gfx_present();
         return;
     }
     i16 count = station_count_active(player);
@@ -129,4 +131,5 @@ void station_draw_coverage(i16 player, i16 mode)
     ui_pointer_show();
     if (millions)
         mem_free(mem_handle(millions));
+    gfx_present();
 }
