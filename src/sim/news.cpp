@@ -201,8 +201,13 @@ i16 news_advance_topic(i16 b)
     }
     if (best < 0)
         return -1;
-    news_log_add_from_topic((i16)best);
     NewsTopic *t = news_topic(best);
+    if (!event_valid(t->event)) {  // altered data: a topic without its event logs nothing, ends
+        t->last_event = t->event;
+        t->event = 0;
+        return (i16)best;
+    }
+    news_log_add_from_topic((i16)best);
     const NewsFollowUp *f = news_follow_up(t->story);
     bool any = false;
     for (int k = 0; f && k < 4 && !any; ++k)
