@@ -66,7 +66,9 @@ void station_draw_map_screen(i16 n)
         if (player_record(p)->out_of_game)
             continue;
         gfx_blit_to_view(map_entry((i16)(MAP_PLAYER_MARKER + p)), 256, (i16)(68 + 13 * (p - 1)));
-        txt_draw(266, (i16)(60 + 13 * (p - 1)), channel(p));
+        // The name beside the marker, cut to the panel's edge.
+        const char *name = channel(p);
+        txt_draw_free(266, (i16)(60 + 13 * (p - 1)), txt_format("#*6s", name));
         if (p == shown)
             gfx_blit_to_view(map_entry(MAP_VIEWED_MARK), 246, (i16)(13 * p + 55));
     }
