@@ -7,6 +7,7 @@
 #include "sim/txt_cache.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,8 +39,7 @@ char *news_format_text(const NewsItem *item, i16 story)
     if (!raw)
         return txt_format("#d", story);
     std::string copy;
-    const char *args[5] = {"", "", "", "", ""};
-    int taken = 0;
+    std::vector<TxtArg> args;
     for (const char *c = raw; *c; ++c) {
         copy += *c;
         if (*c != '#' || c[1] < '0' || c[1] > '9')
@@ -47,9 +47,10 @@ char *news_format_text(const NewsItem *item, i16 story)
         int d = c[1] - '0';
         copy += 's';
         ++c;
-        // Only the digits 1..5 name one of the item's five placeholders.
-        if (taken < 5)
-            args[taken++] = d >= 1 && d <= 5 ? placeholder_word(item, d - 1) : "";
+        // The first five marks take words; only the digits 1..5 name one of the item's five
+        // placeholders, and marks past the fifth stay empty.
+        bool named = args.size() < 5 && d >= 1 && d <= 5;
+        args.push_back(TxtArg(named ? placeholder_word(item, d - 1) : ""));
     }
-    return txt_format(copy.c_str(), args[0], args[1], args[2], args[3], args[4]);
+    return txt_format_args(copy.c_str(), args.data(), (i32)args.size());
 }

@@ -107,6 +107,7 @@ TEST_F(News, an_items_text_takes_the_word_each_mark_names)
         {"a #0 b #6 c #9 d", "a  b  c  d"},           // only 1..5 name a placeholder
         {"#5 is empty", " is empty"},
         {"no marks", "no marks"},
+        {"#1#1#1#1#1#1#2.", "4-14-14-14-14-1."},        // past the fifth mark nothing is shown
     };
     for (const Case &c : cases) {
         txt_news_slot(0)->id = 17;
