@@ -4,11 +4,9 @@
 #pragma once
 #include "shell/types.h"
 
-// Game flow: intro, scenery, signs and the rental plan.
+// Game flow: intro and scenery.
 void intro_play();
 void room_draw_estate_piles();
-void room_board_draw();
-void room_rental_draw();
 
 // Events and studios (simulation).
 i16 event_check_room_entry(i16 figure, i16 mode);
@@ -45,6 +43,6 @@ void dlg_supermarket_menu(i16 mode);
 void dlg_present_catalogue(i16 mode);
 void dlg_sweetheart_greeting(i16 mode);
 void dlg_sweetheart_panel();
-void dlg_porter_speech(i16 mode);
+void dlg_porter_speech(i16 mode, char *text);
 void dlg_shopping_list_panel();
 void dlg_shopping_list_header();

@@ -1,6 +1,7 @@
 // What going back does in each room: the leave actions that make a visit's purchases final, and
 // the answers to Escape while a dialog, menu or carried item is open.
 #include "audio/music.h"
+#include "game/building_board.h"
 #include "game/building_figures.h"
 #include "game/game_main.h"
 #include "game/game_pending.h"
@@ -353,7 +354,7 @@ void room_escape_dialog(i16 room, u16 s)
     case ROOM_STUDIO_RENTAL * 16 + 2: ui_yes_no_box(nullptr, 1); room_set_substate(0); break;
     case ROOM_SHOPPING_LIST * 16 + 1: ui_carry_drop(); present_base(0); break;
     case ROOM_SHOPPING_LIST * 16 + 2: room_set_substate(0); room_shopping_list_redraw(); break;
-    case ROOM_PORTER * 16 + 1: dlg_porter_speech(1); room_set_substate(0); break;
+    case ROOM_PORTER * 16 + 1: dlg_porter_speech(1, nullptr); room_set_substate(0); break;
     default:
         if (room == ROOM_PLANNER && s <= 10)
             escape_planner(s);

@@ -2,6 +2,7 @@
 // state it draws afterwards.
 #include "game/room_setup.h"
 
+#include "game/building_board.h"
 #include "game/game_main.h"
 #include "game/game_pending.h"
 #include "game/room_manager.h"

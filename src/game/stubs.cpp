@@ -44,8 +44,6 @@ i16 building_render_interpolated(i16 a)
     return a;
 }
 
-// Intro, estate-agent piles, notice board and rental plan: nothing is shown yet.
+// Intro and estate-agent piles: nothing is shown yet.
 void intro_play() { QUENBO_STUB("intro_play"); }
 void room_draw_estate_piles() { QUENBO_STUB("room_draw_estate_piles"); }
-void room_board_draw() { QUENBO_STUB("room_board_draw"); }
-void room_rental_draw() { QUENBO_STUB("room_rental_draw"); }

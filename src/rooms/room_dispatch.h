@@ -24,7 +24,6 @@ void room_pause_leave();
 i16 room_pause_allowed();
 
 // Click handlers of the rooms of later modules (forwarding stubs until they are built).
-void room_building_click();
 void room_news_click();
 void room_boss_click();
 void room_archive_click();
@@ -33,10 +32,7 @@ void room_film_agency_click();
 void room_script_agency_click();
 void room_ad_agency_click();
 void room_supermarket_click();
-void room_board_click();
 void room_sweetheart_click();
 void room_station_map_click();
-void room_lift_panel_click();
 void room_rental_click();
 void room_shopping_list_click();
-void room_porter_click();

@@ -3,11 +3,11 @@
 #include "rooms/infobox.h"
 #include "rooms/room_dispatch.h"
 #include "runtime/game_vars.h"
+#include "runtime/mem.h"
 #include "runtime/seg.h"
 #include "shell/stub.h"
 #include "shell/types.h"
 
-void room_building_click() { QUENBO_STUB("room_building_click"); }
 // The boss's review is not built: a click or Escape during it ends the review at once, as its
 // last step does, so the human can leave the room and the day's end can bring everyone home.
 void room_boss_click()
@@ -25,12 +25,9 @@ void room_film_agency_click() { QUENBO_STUB("room_film_agency_click"); }
 void room_script_agency_click() { QUENBO_STUB("room_script_agency_click"); }
 void room_ad_agency_click() { QUENBO_STUB("room_ad_agency_click"); }
 void room_supermarket_click() { QUENBO_STUB("room_supermarket_click"); }
-void room_board_click() { QUENBO_STUB("room_board_click"); }
 void room_sweetheart_click() { QUENBO_STUB("room_sweetheart_click"); }
-void room_lift_panel_click() { QUENBO_STUB("room_lift_panel_click"); }
 void room_rental_click() { QUENBO_STUB("room_rental_click"); }
 void room_shopping_list_click() { QUENBO_STUB("room_shopping_list_click"); }
-void room_porter_click() { QUENBO_STUB("room_porter_click"); }
 
 // No information card follows the pointer.
 void infobox_hit_test() { QUENBO_STUB("infobox_hit_test"); }
@@ -65,6 +62,11 @@ void dlg_supermarket_menu(i16) { QUENBO_STUB("dlg_supermarket_menu"); }
 void dlg_present_catalogue(i16) { QUENBO_STUB("dlg_present_catalogue"); }
 void dlg_sweetheart_greeting(i16) { QUENBO_STUB("dlg_sweetheart_greeting"); }
 void dlg_sweetheart_panel() { QUENBO_STUB("dlg_sweetheart_panel"); }
-void dlg_porter_speech(i16) { QUENBO_STUB("dlg_porter_speech"); }
+// The porter's speech box is not drawn; the text handed in is freed as the box would.
+void dlg_porter_speech(i16, char *text)
+{
+    QUENBO_STUB("dlg_porter_speech");
+    mem_free(mem_handle(text));
+}
 void dlg_shopping_list_panel() { QUENBO_STUB("dlg_shopping_list_panel"); }
 void dlg_shopping_list_header() { QUENBO_STUB("dlg_shopping_list_header"); }

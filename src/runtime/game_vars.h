@@ -5,13 +5,15 @@
 #include "runtime/seg.h"
 
 constexpr int GAME_VAR_PLANNER_PAGE = 0;          // planner day page: 0 today, 7 tomorrow
-constexpr int GAME_VAR_SHELF_SLOT = 1;            // place 0..3 of the carried item (its station block)
-constexpr int GAME_VAR_SHELF = 2;                 // shelf 1..11 of it; 0 = not in the archive
-constexpr int GAME_VAR_STATION_PLAYER = 3;
+constexpr int GAME_VAR_SHELF_SLOT = 1;            // place 0..3 of the carried item (its station block);
+                                                  // also: floor of the notice board's carried sign
+constexpr int GAME_VAR_SHELF = 2;                 // shelf 1..11 of it; 0 = not in the archive;
+                                                  // also: door of the notice board's carried sign
+constexpr int GAME_VAR_STATION_PLAYER = 3;        // also: floor of the sign a board drop displaced
 constexpr int GAME_VAR_INFOBOX_REFRESH = 4;       // also: redraw after a language switch
 constexpr int GAME_VAR_GENRE_MENU_OPEN = 5;
 constexpr int GAME_VAR_POINTER_SHAPE = 6;
-constexpr int GAME_VAR_SERIES_INFO = 7;
+constexpr int GAME_VAR_SERIES_INFO = 7;           // also: door of the sign a board drop displaced
 constexpr int GAME_VAR_PLANNER_ITEM = 8;          // programme or contract being handled (carried)
 constexpr int GAME_VAR_CONTRACT_INDEX = 9;        // its index 0..9 in the contract list, 10 = absent
 constexpr int GAME_VAR_STUDIO_SHOWN = 12;         // studio record 1..12 of the studio entered
@@ -59,7 +61,7 @@ constexpr int GAME_VAR_STEP_RATE = 69;            // simulation steps per 50 tic
 constexpr int GAME_VAR_ESTATE_PILE_SHEET = 70;    // resource of the pile sheet, then the pile index
 constexpr int GAME_VAR_DISMISSAL = 71;
 constexpr int GAME_VAR_EVENT_KIND = 75;
-constexpr int GAME_VAR_WATCHDOG_PLAYER = 76;
+constexpr int GAME_VAR_WATCHDOG_PLAYER = 76;     // also: the day's event's player or target
 constexpr int GAME_VAR_PANEL_REDRAW = 77;         // 1 = the panel's programme box rebuilds
 constexpr int GAME_VAR_EVENT_MARKER = 78;         // >= 1000 shows the event marker
 constexpr int GAME_VAR_MARKER_OBJECT = 79;        // at this object

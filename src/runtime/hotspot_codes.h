@@ -4,6 +4,12 @@
 #pragma once
 #include "shell/types.h"
 
+// The building (room 0): the lift shaft comes before the floor strip it lies in.
+enum BuildingClick : i8 {
+    BUILDING_CLICK_LIFT = 26,           // walk to the lift and open the lift panel
+    BUILDING_CLICK_FLOOR = 27,          // walk to a door or a point of the floor
+};
+
 // The programme planner (room 31).
 enum PlannerClick : i8 {
     PLANNER_CLICK_CHART_PLAYER_1 = 4,   // 4..6: the chart shows that player

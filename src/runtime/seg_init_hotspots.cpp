@@ -50,8 +50,8 @@ constexpr HotspotEntry seg_init_hotspots[HOTSPOT_COUNT] = {
     { 12,  30,  27,  45, 31, -1, 0, PLANNER_CLICK_PAGE_TOMORROW}, //  41 planner: page: tomorrow (slots 8..14)
     { 72,   4, 215, 115, 31, -1, 1, PLANNER_CLICK_PROGRAMME_COLUMN}, //  42 planner: programme column (slot = row)
     {216,   4, 279, 115, 31, -1, 1, PLANNER_CLICK_ADVERT_COLUMN}, //  43 planner: advertising column (slot = row)
-    {149,   4, 170, 112,  0,  0, 0, 26}, //  44 building: lift shaft: walk to the lift and open the lift panel
-    { 72,   4, 248, 112,  0,  0, 0, 27}, //  45 building: floor strip: walk to a door or a point of the floor
+    {149,   4, 170, 112,  0,  0, 0, BUILDING_CLICK_LIFT}, //  44 building: lift shaft: walk to the lift and open the lift panel
+    { 72,   4, 248, 112,  0,  0, 0, BUILDING_CLICK_FLOOR}, //  45 building: floor strip: walk to a door or a point of the floor
     {298,   4, 303,  75,  1,  0, 0, OFFICE_CLICK_STATION_MAP}, //  46 office: station map
     {235,  45, 294,  90,  1,  0, 0, OFFICE_CLICK_PLANNER}, //  47 office: programme planner
     { 62,   8,  90,  62,  1,  0, 1, OFFICE_CLICK_SAFE}, //  48 office: safe: save/load room

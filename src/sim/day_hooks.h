@@ -5,6 +5,7 @@
 #include "game/building_model.h"
 #include "game/room_manager.h"
 #include "rooms/dlg_charts.h"
+#include "rooms/room_board.h"
 #include "rooms/room_planner.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_reveal.h"
@@ -13,8 +14,6 @@
 #include "ui/ui_status.h"
 #include "ui/ui_widgets.h"
 
-// Notice board: rebuilds the board's signs from the building.
-void room_board_rebuild();
 // Information cards: the title of the programme on the watched channel.
 void infobox_load_programme_title();
 // Status panel's TV family: the scene's background, and figure j = 0..4 (member j + 1).

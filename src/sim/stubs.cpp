@@ -31,7 +31,6 @@ i32 rival_transmitter_bid(i16, i16, i16)
 void contract_update_spot(i16, i16, i16, i16) { QUENBO_STUB("contract_update_spot"); }
 
 // Screens the day refreshes: nothing is drawn yet.
-void room_board_rebuild() { QUENBO_STUB("room_board_rebuild"); }
 void infobox_load_programme_title() { QUENBO_STUB("infobox_load_programme_title"); }
 void family_draw_background() { QUENBO_STUB("family_draw_background"); }
 void family_draw_figure(i16) { QUENBO_STUB("family_draw_figure"); }

@@ -14,5 +14,11 @@ void art_planner_controls(std::vector<Canvas> &sheet);
 void art_chart_controls(std::vector<Canvas> &sheet);
 // Sheet 182: save and load (1, 2), yes and no (3, 4) and the empty name field (5).
 void art_save_room_controls(std::vector<Canvas> &sheet);
+// Sheet 161: the board's plates (1 no room, 2..4 the players, 5 neutral), the divider (6) and
+// the empty place (7).
+void art_board_pieces(std::vector<Canvas> &sheet);
+// Sheet 160: the rental plan's door icons (1 plain, 2..4 rented, 5..7 owned, 12 rentable, 13..15
+// a rent waiting), the lift (8), the header (9), the number plate (10) and the floor line (11).
+void art_rental_pieces(std::vector<Canvas> &sheet);
 // Entry 1 of sheet 181: the open safe drawn over the office's safe, 27x50.
 Canvas art_open_safe();

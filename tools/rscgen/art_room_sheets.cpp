@@ -12,10 +12,10 @@ struct PlainSheet {
 };
 
 constexpr PlainSheet PLAIN_SHEETS[] = {
-    {153, 22, 16, 16}, {155, 10, 16, 34}, {159, 10, 24, 24}, {160, 15, 16, 16}, {162, 9, 16, 16},
+    {153, 22, 16, 16}, {155, 10, 16, 34}, {159, 10, 24, 24}, {162, 9, 16, 16},
     {166, 25, 24, 32}, {168, 23, 24, 16}, {169, 20, 16, 16}, {174, 4, 32, 40}, 
     {181, 26, 24, 16}, {182, 7, 24, 24}, {185, 27, 24, 12}, {186, 7, 24, 10}, {187, 11, 24, 24},
-    {192, 17, 32, 32}, {193, 4, 32, 10}, {170, 8, 16, 16}, {171, 2, 16, 16}, {161, 7, 24, 10},
+    {192, 17, 32, 32}, {193, 4, 32, 10}, {170, 8, 16, 16}, {171, 2, 16, 16},
 };
 
 // Panel frame of style k: nine 8x2 pieces (TL, top, TR, left, middle, right, BL, bottom, BR).
@@ -196,6 +196,11 @@ void art_room_sheet_resources(std::vector<Resource> &out)
             art_save_room_controls(sheet);
         art_add_sheet(out, p.number, sheet);
     }
+    std::vector<Canvas> board, plan;
+    art_board_pieces(board);
+    art_add_sheet(out, 161, board);
+    art_rental_pieces(plan);
+    art_add_sheet(out, 160, plan);
     std::vector<Canvas> charts;
     art_numbered(charts, 1, 43, 16, 16, art_scheme(175));
     art_chart_controls(charts);

@@ -306,6 +306,13 @@ inline constexpr AssetShape ASSET_SHAPES[] = {
     // Save room: save and load on 24x24 click areas, yes and no on 16x16 ones, the name field
     // of x .. x + 78 and 8 rows (fields 17 px apart).
     {182, 1, 2, 24, 24, 24, 24}, {182, 3, 4, 16, 16, 16, 16}, {182, 5, 5, 79, 79, 8, 8},
+    // Notice board and lift panel: plates on the 72x8 signs, the divider between the columns
+    // every 8 rows, the empty place of a carried sign.
+    {161, 1, 5, 72, 72, 8, 8}, {161, 6, 6, 8, 8, 8, 8}, {161, 7, 7, 72, 72, 8, 8},
+    // Rental plan: door icons and the lift within a 15-row band, the header in the left column's
+    // first band, the number plate under its two digits, the floor line tiled every 8 px.
+    {160, 1, 8, 16, 16, 11, 11}, {160, 12, 15, 16, 16, 11, 11}, {160, 9, 9, 120, 120, 12, 12},
+    {160, 10, 10, 16, 16, 12, 12}, {160, 11, 11, 8, 8, 15, 15},
     {156, 2, 2, 16, 16, 30, 30},
     {157, 1, 1, 16, 16, 29, 29}, {157, 2, 3, 16, 16, 16, 16},
     {165, 6, 6, 16, 16, 29, 29},
