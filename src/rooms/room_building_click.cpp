@@ -15,7 +15,10 @@ constexpr u8 KIND_NOTICE_BOARD = 6;
 constexpr u8 KIND_PORTER_DESK = 10;
 constexpr i16 OBJECT_REACH = 16;  // an object is hit from its x to x + 16
 
-bool leads_to_room(u8 kind) { return (kind >= 1 && kind <= 3) || kind == KIND_NOTICE_BOARD || kind == KIND_PORTER_DESK; }
+bool leads_to_room(u8 kind)
+{
+    return (kind >= 1 && kind <= 3) || kind == KIND_NOTICE_BOARD || kind == KIND_PORTER_DESK;
+}
 
 void walk_on_floor(FigureRecord *f, i16 floor, i16 hit_x)
 {

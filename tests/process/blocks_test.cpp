@@ -35,35 +35,6 @@ std::string new_game_state()
     return "";
 }
 
-// The 320x200 palette indices of an 8-bit screenshot, top row first; empty when unreadable.
-std::vector<u8> screenshot(const fs::path &p)
-{
-    std::string b = read_all(p);
-    if (b.size() < 54)
-        return {};
-    u32 bits;
-    i32 width, height;
-    std::memcpy(&bits, b.data() + 10, 4);
-    std::memcpy(&width, b.data() + 18, 4);
-    std::memcpy(&height, b.data() + 22, 4);
-    if (width != 320 || (height != 200 && height != -200) || bits + 320u * 200u > b.size())
-        return {};
-    std::vector<u8> px(320 * 200);
-    for (int y = 0; y < 200; ++y) {
-        int row = height > 0 ? 199 - y : y;
-        std::memcpy(&px[(size_t)y * 320], b.data() + bits + (size_t)row * 320, 320);
-    }
-    return px;
-}
-
-std::string list(std::vector<std::string> entries)
-{
-    std::string s;
-    for (const std::string &e : entries)
-        s += (s.empty() ? "" : ",") + e;
-    return s;
-}
-
 }  // namespace
 
 TEST(Blocks, a_loaded_game_opens_the_computer_and_buttons_and_keys_move_the_pieces)
@@ -104,8 +75,10 @@ TEST(Blocks, a_loaded_game_opens_the_computer_and_buttons_and_keys_move_the_piec
         shots.push_back(files.back().string() + ":" + std::to_string(1000 + 850 * k));
     }
     Game g = game_launch(dir, {"QUENBO_SPEED=2", "QUENBO_LOAD=1", "QUENBO_ROOM=1",
-                               "QUENBO_ABSMOVES=" + list(moves), "QUENBO_CLICKS=" + list(clicks),
-                               "QUENBO_KEYS=" + list(keys), "QUENBO_SCREENSHOT=" + list(shots)});
+                               "QUENBO_ABSMOVES=" + game_script_list(moves),
+                               "QUENBO_CLICKS=" + game_script_list(clicks),
+                               "QUENBO_KEYS=" + game_script_list(keys),
+                               "QUENBO_SCREENSHOT=" + game_script_list(shots)});
     std::string log = game_wait_for(g, {"QUENBO_ROOM: Raum 1 betreten"}, 60);
     ASSERT_NE(log.find("QUENBO_ROOM: Raum 1 betreten"), std::string::npos) << log;
     log = game_wait_for(g, {}, 90, {files.back()});
@@ -119,7 +92,7 @@ TEST(Blocks, a_loaded_game_opens_the_computer_and_buttons_and_keys_move_the_piec
     int countdown = -1, left = -1, right = -1;
     u8 dot = 0;
     for (int k = 0; k < (int)files.size(); ++k) {
-        std::vector<u8> px = screenshot(files[(size_t)k]);
+        std::vector<u8> px = game_screenshot(files[(size_t)k]);
         ASSERT_FALSE(px.empty()) << files[(size_t)k];
         auto at = [&](int x, int y) { return px[(size_t)(y * 320 + x)]; };
         if (countdown < 0) {

@@ -4,6 +4,8 @@
 #include "process/process_run.h"
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -119,4 +121,34 @@ inline int game_stop(const Game &g)
     kill(g.pid, SIGKILL);
     waitpid(g.pid, &st, 0);
     return -1;
+}
+
+// The 320x200 palette indices of an 8-bit screenshot, top row first; empty when unreadable.
+inline std::vector<uint8_t> game_screenshot(const std::filesystem::path &p)
+{
+    std::string b = read_all(p);
+    if (b.size() < 54)
+        return {};
+    uint32_t bits;
+    int32_t width, height;
+    std::memcpy(&bits, b.data() + 10, 4);
+    std::memcpy(&width, b.data() + 18, 4);
+    std::memcpy(&height, b.data() + 22, 4);
+    if (width != 320 || (height != 200 && height != -200) || bits + 320u * 200u > b.size())
+        return {};
+    std::vector<uint8_t> px(320 * 200);
+    for (int y = 0; y < 200; ++y) {
+        int row = height > 0 ? 199 - y : y;
+        std::memcpy(&px[(size_t)y * 320], b.data() + bits + (size_t)row * 320, 320);
+    }
+    return px;
+}
+
+// The entries of a scripted-input or screenshot list joined with ','.
+inline std::string game_script_list(const std::vector<std::string> &entries)
+{
+    std::string s;
+    for (const std::string &e : entries)
+        s += (s.empty() ? "" : ",") + e;
+    return s;
 }

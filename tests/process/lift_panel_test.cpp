@@ -18,35 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The 320x200 palette indices of an 8-bit screenshot, top row first; empty when unreadable.
-std::vector<u8> screenshot(const fs::path &p)
-{
-    std::string b = read_all(p);
-    if (b.size() < 54)
-        return {};
-    u32 bits;
-    i32 width, height;
-    std::memcpy(&bits, b.data() + 10, 4);
-    std::memcpy(&width, b.data() + 18, 4);
-    std::memcpy(&height, b.data() + 22, 4);
-    if (width != 320 || (height != 200 && height != -200) || bits + 320u * 200u > b.size())
-        return {};
-    std::vector<u8> px(320 * 200);
-    for (int y = 0; y < 200; ++y) {
-        int row = height > 0 ? 199 - y : y;
-        std::memcpy(&px[(size_t)y * 320], b.data() + bits + (size_t)row * 320, 320);
-    }
-    return px;
-}
-
-std::string list(const std::vector<std::string> &entries)
-{
-    std::string s;
-    for (const std::string &e : entries)
-        s += (s.empty() ? "" : ",") + e;
-    return s;
-}
-
 // The board's divider runs down the middle of the view on the lift panel (and the notice
 // board); the pointer may hide a few of its rows.
 bool shows_board(const std::vector<u8> &px)
@@ -72,10 +43,11 @@ std::vector<u8> scripted_room(const fs::path &dir, int r)
 {
     std::vector<std::string> shots;
     for (int k = 0; k < 32; ++k)
-        shots.push_back((dir / ("room" + std::to_string(k) + ".bmp")).string() + ":" + std::to_string(700 * (k + 1)));
+        shots.push_back((dir / ("room" + std::to_string(k) + ".bmp")).string() + ":" +
+                        std::to_string(700 * (k + 1)));
     std::string entered = "QUENBO_ROOM: Raum " + std::to_string(r) + " betreten bei ";
     Game g = game_launch(dir, {"QUENBO_SPEED=4", "QUENBO_NEWGAME=1", "QUENBO_ROOM=" + std::to_string(r),
-                               "QUENBO_SCREENSHOT=" + list(shots)});
+                               "QUENBO_SCREENSHOT=" + game_script_list(shots)});
     std::string log = game_wait_for(g, {entered}, 90);
     size_t at = log.find(entered);
     int k = at == std::string::npos ? 99 : std::stoi(log.substr(at + entered.size())) / 700 + 2;
@@ -87,7 +59,7 @@ std::vector<u8> scripted_room(const fs::path &dir, int r)
     fs::path shot = dir / ("room" + std::to_string(k) + ".bmp");
     game_wait_for(g, {}, 60, {shot});
     game_stop(g);
-    return screenshot(shot);
+    return game_screenshot(shot);
 }
 
 }  // namespace
@@ -116,8 +88,10 @@ TEST(LiftPanel, a_new_game_rides_from_the_lift_panel_to_the_porter)
         files.push_back(dir / ("walk" + std::to_string(k) + ".bmp"));
         shots.push_back(files.back().string() + ":" + std::to_string(1500 + 1300 * k));
     }
-    Game g = game_launch(dir, {"QUENBO_SPEED=4", "QUENBO_NEWGAME=1", "QUENBO_ABSMOVES=" + list(moves),
-                               "QUENBO_CLICKS=" + list(clicks), "QUENBO_SCREENSHOT=" + list(shots)});
+    Game g = game_launch(dir, {"QUENBO_SPEED=4", "QUENBO_NEWGAME=1",
+                               "QUENBO_ABSMOVES=" + game_script_list(moves),
+                               "QUENBO_CLICKS=" + game_script_list(clicks),
+                               "QUENBO_SCREENSHOT=" + game_script_list(shots)});
     std::string log = game_wait_for(g, {}, 150, {files.back()});
     int status = game_stop(g);
     EXPECT_EQ(status, 0) << log;
@@ -125,7 +99,7 @@ TEST(LiftPanel, a_new_game_rides_from_the_lift_panel_to_the_porter)
     // The panel shows first; from the first shot of the porter's room on, the figure stays there.
     int panel = -1, arrived = -1;
     for (int k = 0; k < (int)files.size(); ++k) {
-        std::vector<u8> px = screenshot(files[(size_t)k]);
+        std::vector<u8> px = game_screenshot(files[(size_t)k]);
         ASSERT_EQ(px.size(), 320u * 200u) << files[(size_t)k];
         if (panel < 0 && shows_board(px))
             panel = k;

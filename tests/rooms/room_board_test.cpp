@@ -67,7 +67,11 @@ protected:
         seg_set_u16(ROOM_SUBSTATE, 0);
         room_set_up(room);
     }
-    Sign at(i16 row, i16 column) { return {board_row(row)->sign[column][0], board_row(row)->sign[column][1]}; }
+    Sign at(i16 row, i16 column)
+    {
+        const u8 *s = board_row(row)->sign[column];
+        return {s[0], s[1]};
+    }
     void put(i16 row, i16 column, Sign s)
     {
         board_row(row)->sign[column][0] = s[0];
@@ -282,9 +286,11 @@ TEST_F(Board, a_carried_sign_leaves_an_empty_place_and_a_loaded_bad_entry_a_plai
         GfxImage e = gfx_image(gfx_sheet_entry(pieces, entry));
         GfxImage v = gfx_image(room_view());
         for (int r = 0; r < 8; ++r)
-            for (int c = 0; c < 72; ++c)
-                if (e.pixels[r * e.stride + c] != 0 && v.pixels[(y + r) * 320 + x + c] != e.pixels[r * e.stride + c])
+            for (int c = 0; c < 72; ++c) {
+                u8 want = e.pixels[r * e.stride + c];
+                if (want != 0 && v.pixels[(y + r) * 320 + x + c] != want)
                     return false;
+            }
         return true;
     };
     EXPECT_TRUE(shows(7, 6, 54));    // row 7 column 0: the empty place
@@ -380,7 +386,8 @@ TEST_F(Board, the_porter_tells_the_bailiffs_news)
     struct Case {
         i16 kind, target, text;
     } cases[] = {
-        {3, 1, 314}, {3, 2, 315}, {3, 3, 315}, {3, 8, 316}, {3, 0, 317}, {3, 5, 317}, {0, 1, 317}, {2, 8, 317},
+        {3, 1, 314}, {3, 2, 315}, {3, 3, 315}, {3, 8, 316},
+        {3, 0, 317}, {3, 5, 317}, {0, 1, 317}, {2, 8, 317},
     };
     for (const Case &c : cases)
         EXPECT_EQ(room_porter_text(c.kind, c.target), c.text) << c.kind << " " << c.target;
