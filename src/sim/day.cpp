@@ -228,11 +228,11 @@ i16 broadcast_minute_tick()
         return ran;
     i16 minute = seg_i16(GAME_MINUTE);
     u8 phase = seg_u8(BROADCAST_PHASE);
-    // Mended: a clock that jumps from an unfinished hour into a later one (a stall) left the
-    // phase of the old hour, so the new hour's news and programme were skipped and its adverts
-    // judged on old viewers. The new hour starts from its news; the old hour's missed blocks
-    // stay unrated.
-    if (tick.pending_slot > 0 && slot != tick.pending_slot && phase != 3)
+    // Mended: a clock that jumps from one hour into a later one (a stall) left the phase of the
+    // old hour, so the new hour's news and programme were skipped and its adverts judged on old
+    // viewers, or, from an hour whose adverts had run, not rated at all. The new hour starts
+    // from its news; the old hour's missed blocks stay unrated.
+    if (tick.pending_slot > 0 && slot != tick.pending_slot)
         phase = 0;
     tick.pending_slot = slot;
     i16 block = 0;

@@ -99,6 +99,27 @@ TEST_F(DayCycle, a_clock_jump_into_a_later_hour_rates_that_hours_blocks_in_order
     EXPECT_EQ(schedule_grid(1)->advert[3], 7);
 }
 
+// A stall from 19:56, after that hour's adverts, to 20:57: the new hour still rates its news,
+// its programme and its own adverts, in that order.
+TEST_F(DayCycle, a_clock_jump_after_the_adverts_into_a_later_hours_minute_55_rates_all_three)
+{
+    for (int s : {2, 3})
+        schedule_grid(1)->advert[s] = 7;
+    seg_set_i16(LAST_HOUR_SLOT, 2);
+    seg_set_u8(BROADCAST_PHASE, 3);
+    set_time(19, 56);
+    EXPECT_EQ(broadcast_minute_tick(), 0);
+    set_time(20, 57);
+    std::vector<int> phases;
+    for (int i = 0; i < 4; ++i) {
+        broadcast_minute_tick();
+        phases.push_back(seg_u8(BROADCAST_PHASE));
+    }
+    EXPECT_EQ(phases, (std::vector<int>{1, 2, 3, 3})) << "news, programme, adverts, then nothing";
+    EXPECT_NE(schedule_grid(1)->advert[3], 7) << "20:55 rates its own adverts";
+    EXPECT_EQ(schedule_grid(1)->advert[2], 7);
+}
+
 TEST_F(DayCycle, missed_adverts_are_not_rated_and_17_00_rates_nothing)
 {
     schedule_grid(1)->advert[2] = 7;
