@@ -3,7 +3,6 @@
 #include "rooms/infobox.h"
 #include "rooms/room_dispatch.h"
 #include "runtime/game_vars.h"
-#include "runtime/mem.h"
 #include "runtime/seg.h"
 #include "shell/stub.h"
 #include "shell/types.h"
@@ -62,11 +61,5 @@ void dlg_supermarket_menu(i16) { QUENBO_STUB("dlg_supermarket_menu"); }
 void dlg_present_catalogue(i16) { QUENBO_STUB("dlg_present_catalogue"); }
 void dlg_sweetheart_greeting(i16) { QUENBO_STUB("dlg_sweetheart_greeting"); }
 void dlg_sweetheart_panel() { QUENBO_STUB("dlg_sweetheart_panel"); }
-// The porter's speech box is not drawn; the text handed in is freed as the box would.
-void dlg_porter_speech(i16, char *text)
-{
-    QUENBO_STUB("dlg_porter_speech");
-    mem_free(mem_handle(text));
-}
 void dlg_shopping_list_panel() { QUENBO_STUB("dlg_shopping_list_panel"); }
 void dlg_shopping_list_header() { QUENBO_STUB("dlg_shopping_list_header"); }

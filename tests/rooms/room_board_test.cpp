@@ -19,6 +19,7 @@
 #include "runtime/txt_font.h"
 #include "sim/save_game.h"
 #include "ui/ui_widgets.h"
+#include "ui/ui_window.h"
 
 #include <algorithm>
 #include <array>
@@ -395,10 +396,23 @@ TEST_F(Board, the_porter_tells_the_bailiffs_news)
     game_var_set(GAME_VAR_EVENT_KIND, 3);
     game_var_set(GAME_VAR_WATCHDOG_PLAYER, 2);
     u32 blocks = mem_used_blocks();
+    GfxImage v = gfx_image(room_view());
+    std::vector<u8> before(v.pixels, v.pixels + 320 * 120);
+    auto box_changed = [&] {
+        for (int y = 16; y < 104; ++y)
+            for (int x = 208; x < 312; ++x)
+                if (v.pixels[y * 320 + x] != before[y * 320 + x])
+                    return true;
+        return false;
+    };
     room_porter_click();
     EXPECT_EQ(room_substate(), 1);
+    EXPECT_EQ(seg_i16(WINDOW_STACK_COUNT), 1) << "the greeting's box is open";
+    EXPECT_TRUE(box_changed()) << "the box is drawn beside the desk";
     room_porter_click();
     EXPECT_EQ(room_substate(), 0);
+    EXPECT_EQ(seg_i16(WINDOW_STACK_COUNT), 0);
+    EXPECT_FALSE(box_changed()) << "closing gives the room back as it was";
     EXPECT_EQ(mem_used_blocks(), blocks);  // the greeting's text was given back
 }
 
