@@ -17,6 +17,7 @@
 #include "runtime/input_pointer.h"
 #include "runtime/seg.h"
 #include "runtime/txt_table.h"
+#include "sim/event.h"
 
 namespace {
 

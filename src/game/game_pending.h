@@ -8,8 +8,7 @@
 void intro_play();
 void room_draw_estate_piles();
 
-// Events and studios (simulation).
-i16 event_check_room_entry(i16 figure, i16 mode);
+// Studios (simulation).
 void studio_book_visit_purchases(i16 player);
 void studio_draw_cast();
 void studio_draw_props();

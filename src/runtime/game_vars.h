@@ -59,14 +59,21 @@ constexpr int GAME_VAR_INPUT_EVENT = 67;
 constexpr int GAME_VAR_LIFT_SPEED = 68;           // px the cabin moves per step (3)
 constexpr int GAME_VAR_STEP_RATE = 69;            // simulation steps per 50 ticks
 constexpr int GAME_VAR_ESTATE_PILE_SHEET = 70;    // resource of the pile sheet, then the pile index
-constexpr int GAME_VAR_DISMISSAL = 71;
-constexpr int GAME_VAR_EVENT_KIND = 75;
-constexpr int GAME_VAR_WATCHDOG_PLAYER = 76;     // also: the day's event's player or target
+constexpr int GAME_VAR_DISMISSAL = 71;            // the player the boss dismisses, 0 none
+// State words of event kinds 1..3 (kind 4's is word 97): 0 unavailable, 1 available, 2 chosen,
+// 3 walking to the room, 4..33 inside, 34 walking out, 1000 + door waiting at an occupied door.
+constexpr int GAME_VAR_FACTION_A = 72;
+constexpr int GAME_VAR_FACTION_B = 73;
+constexpr int GAME_VAR_BAILIFF = 74;
+constexpr int GAME_VAR_EVENT_KIND = 75;           // 1, 2 factions, 3 bailiff, 4 watchdog
+constexpr int GAME_VAR_WATCHDOG_PLAYER = 76;      // the day's event's target player, 8 none
 constexpr int GAME_VAR_PANEL_REDRAW = 77;         // 1 = the panel's programme box rebuilds
-constexpr int GAME_VAR_EVENT_MARKER = 78;         // >= 1000 shows the event marker
-constexpr int GAME_VAR_MARKER_OBJECT = 79;        // at this object
+constexpr int GAME_VAR_EVENT_MARKER = 78;         // the bomb's fuse, 0 off; >= 1000 shows the event marker
+constexpr int GAME_VAR_MARKER_OBJECT = 79;        // at this object: the door the event's actor entered
 constexpr int GAME_VAR_MARKER_FLOOR = 80;         // of this floor
-constexpr int GAME_VAR_PLANNER_MARK = 81;         // cleared by the daily shift
+constexpr int GAME_VAR_EVENT_ROOM = 81;           // that room: 1 bomb, 2 exploded, 3 repair, 4 closed;
+                                                  // cleared by the daily shift
+constexpr int GAME_VAR_EVENT_CLEARS = 82;         // faction word (72, 73) the leaving actor clears
 constexpr int GAME_VAR_CHART_IMAGE = 84;          // 1 = the image page
 constexpr int GAME_VAR_NEWS_PAGE = 85;            // news studio: first line shown of the agency list
 constexpr int GAME_VAR_NEWS_CATEGORY = 86;        // news studio: agency category shown 1..3
@@ -112,10 +119,11 @@ constexpr SegSpan GAME_VAR_SPANS[] = {
     {GAME_VAR_LIVE_SHOW_29, 1}, {GAME_VAR_PRESENT_MODE, 1}, {GAME_VAR_PENDING_DX, 1},
     {GAME_VAR_PENDING_DY, 1}, {GAME_VAR_INPUT_EVENT, 1}, {GAME_VAR_LIFT_SPEED, 1},
     {GAME_VAR_STEP_RATE, 1}, {GAME_VAR_ESTATE_PILE_SHEET, 1}, {GAME_VAR_DISMISSAL, 1},
+    {GAME_VAR_FACTION_A, 1}, {GAME_VAR_FACTION_B, 1}, {GAME_VAR_BAILIFF, 1},
     {GAME_VAR_EVENT_KIND, 1}, {GAME_VAR_WATCHDOG_PLAYER, 1}, {GAME_VAR_PANEL_REDRAW, 1},
     {GAME_VAR_EVENT_MARKER, 1}, {GAME_VAR_MARKER_OBJECT, 1}, {GAME_VAR_MARKER_FLOOR, 1},
-    {GAME_VAR_PLANNER_MARK, 1}, {GAME_VAR_CHART_IMAGE, 1}, {GAME_VAR_NEWS_PAGE, 1},
-    {GAME_VAR_NEWS_CATEGORY, 1}, {GAME_VAR_BLOCKS_PHASE, 1},
+    {GAME_VAR_EVENT_ROOM, 1}, {GAME_VAR_EVENT_CLEARS, 1}, {GAME_VAR_CHART_IMAGE, 1},
+    {GAME_VAR_NEWS_PAGE, 1}, {GAME_VAR_NEWS_CATEGORY, 1}, {GAME_VAR_BLOCKS_PHASE, 1},
     {GAME_VAR_BLOCKS_SCORE, 1}, {GAME_VAR_BLOCKS_PIECE, 1}, {GAME_VAR_BLOCKS_NEXT, 1},
     {GAME_VAR_BLOCKS_ROTATION, 1}, {GAME_VAR_BLOCKS_DELAY, 1}, {GAME_VAR_BLOCKS_ROWS, 1},
     {GAME_VAR_BLOCKS_MOVE, 1}, {GAME_VAR_BLOCKS_BEST, 1}, {GAME_VAR_FLAGS, 1},

@@ -37,7 +37,7 @@ void schedule_start_day()
         }
     }
     game_var_set(GAME_VAR_PLANNER_DAY, 0);
-    game_var_set(GAME_VAR_PLANNER_MARK, 0);
+    game_var_set(GAME_VAR_EVENT_ROOM, 0);
 }
 
 void schedule_mark_planned()
