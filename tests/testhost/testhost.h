@@ -25,6 +25,8 @@ void testhost_move_pointer(i16 x, i16 y);
 i32 testhost_written_pointer(i16 *x, i16 *y);
 // Presents so far (the same as host_frame_count).
 u32 testhost_present_count();
+// Called after every present (null: none), so a test can look at each frame as it is shown.
+void testhost_set_present_hook(void (*hook)());
 
 // The sound output: available (1) or not (0, as without a sound card), closed, unlocked.
 void testhost_audio_reset(i32 available);

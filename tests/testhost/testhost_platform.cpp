@@ -23,6 +23,7 @@ struct TestHost {
     i16 new_x = 0, new_y = 0;
     i32 written = 0;
     i16 written_x = 0, written_y = 0;
+    void (*present_hook)() = nullptr;
 };
 TestHost th;
 
@@ -64,6 +65,7 @@ i32 testhost_written_pointer(i16 *x, i16 *y)
 }
 
 u32 testhost_present_count() { return th.frames; }
+void testhost_set_present_hook(void (*hook)()) { th.present_hook = hook; }
 
 u32 host_ticks_ms() { return (u32)(th.now_us / 1000); }
 u64 host_time_us() { return th.now_us; }
@@ -87,6 +89,8 @@ void host_present_now()
     }
     th.last_present_us = th.now_us;
     th.frames += 1;
+    if (th.present_hook)
+        th.present_hook();
 }
 
 void host_poll()
