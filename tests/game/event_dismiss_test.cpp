@@ -1,6 +1,7 @@
 // The dismissal: a rival's removal from the game, and the fall down the lift shaft stepped on the
 // test host frame by frame (QUENBO_SCENE_DUMP=DIR writes the frames as BMP files to look at).
 #include "building_fixture.h"
+#include "frame_dump.h"
 
 #include "game/game_hooks.h"
 #include "game/game_main.h"
@@ -16,46 +17,12 @@
 #include "sim/rival.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 using namespace building_test;
+using frame_dump::frames;
 
 namespace {
-
-std::vector<std::vector<u8>> frames;
-
-void keep_frame() { frames.emplace_back(host_screen, host_screen + sizeof host_screen); }
-
-// A 24-bit BMP of a kept frame in the palette of the moment.
-void write_bmp(const std::string &path, const std::vector<u8> &f)
-{
-    FILE *out = std::fopen(path.c_str(), "wb");
-    if (!out)
-        return;
-    const u32 row = 320 * 3, size = 54 + row * 200;
-    u8 h[54] = {'B', 'M'};
-    auto put32 = [&](int at, u32 v) {
-        for (int i = 0; i < 4; ++i)
-            h[at + i] = (u8)(v >> (8 * i));
-    };
-    put32(2, size);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, 320);
-    put32(22, 200);
-    h[26] = 1;
-    h[28] = 24;
-    std::fwrite(h, 1, sizeof h, out);
-    for (int y = 199; y >= 0; --y)
-        for (int x = 0; x < 320; ++x) {
-            u32 c = host_palette[f[(size_t)(y * 320 + x)]];
-            u8 bgr[3] = {(u8)c, (u8)(c >> 8), (u8)(c >> 16)};
-            std::fwrite(bgr, 1, 3, out);
-        }
-    std::fclose(out);
-}
 
 class Dismissal : public ::testing::Test {
 protected:
@@ -81,12 +48,11 @@ protected:
         }
         game_var_set(GAME_VAR_TV_PICTURE_OFF, 1);
         game_var_set(GAME_VAR_TV_FAMILY_OFF, 1);
-        frames.clear();
-        testhost_set_present_hook(keep_frame);
+        frame_dump::start();
     }
     void TearDown() override
     {
-        testhost_set_present_hook(nullptr);
+        frame_dump::stop();
         res_forget_data_files();
     }
     // The boss's room, entered from the building.
@@ -96,19 +62,15 @@ protected:
         seg_set_i16(ROOM_STACK_TOP, 1);
         seg_set_i16(ROOM_CURRENT, ROOM_BOSS);
     }
-    // Writes a few of the distinct frames shown: the first, the fall, the landing, the last.
+    // A few of the distinct frames shown: the first, the fall, the landing, the last.
     void dump(const char *name)
     {
-        const char *dir = std::getenv("QUENBO_SCENE_DUMP");
-        std::vector<size_t> shown;
-        for (size_t k = 0; k < frames.size(); ++k)
-            if (k == 0 || frames[k] != frames[k - 1])
-                shown.push_back(k);
-        if (!dir || shown.size() < 14)
-            return;
+        std::vector<size_t> shown = frame_dump::distinct();
         const size_t n = shown.size();
+        if (n < 14)
+            return;
         for (size_t k : {size_t(0), n / 4, n / 2, n - 8, n - 2, n - 1})
-            write_bmp(std::string(dir) + "/" + name + "_" + std::to_string(k) + ".bmp", frames[shown[k]]);
+            frame_dump::write(std::string(name) + "_" + std::to_string(k), frames()[shown[k]]);
     }
     // The landing picture (entry 2 of the cabin sheet) stands at (6, 83) of the frame.
     bool shows_landing(const std::vector<u8> &f)
@@ -184,8 +146,8 @@ TEST_F(Dismissal, a_rival_leaves_its_stock_its_studios_and_the_game)
     EXPECT_EQ(view_scroll(), 0);
 
     // The fall from scroll 180 three rows a frame, then twelve landing frames.
-    EXPECT_GE(frames.size(), 61u + 12u);
-    ASSERT_GE(frames.size(), 14u);
+    EXPECT_GE(frames().size(), 61u + 12u);
+    ASSERT_GE(frames().size(), 14u);
     dump("rival");
 
     // Never rated again: its programme cell earns it no audience.
@@ -209,9 +171,9 @@ TEST_F(Dismissal, the_human_falls_and_the_game_goes_back_to_the_title)
     EXPECT_EQ(seg_i16(ROOM_STACK_TOP), 0);
     EXPECT_NE(player_record(1)->money, 12345) << "the new-game state is loaded";
     EXPECT_EQ(seg_i16(CLOCK_FREEZE_DEPTH), 0);
-    ASSERT_GE(frames.size(), 30u + 12u);
+    ASSERT_GE(frames().size(), 30u + 12u);
     bool landed = false;
-    for (const std::vector<u8> &f : frames)
+    for (const std::vector<u8> &f : frames())
         landed = landed || shows_landing(f);
     EXPECT_TRUE(landed) << "the landing picture at the foot of the shaft";
     dump("human");
