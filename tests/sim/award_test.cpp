@@ -1,6 +1,7 @@
 // The award's cycle: the kind chosen on the first day, the scores, and the jury's image changes,
 // ties and empty rounds.
 #include "day_fixture.h"
+#include "message_log.h"
 
 #include "sim/event.h"
 #include "sim/finance.h"
@@ -21,13 +22,6 @@ protected:
     {
         seg_set_i16(AWARD_KIND, kind);
         seg_set_i16(AWARD_CYCLE, 5);
-    }
-    bool logged(i16 text)
-    {
-        for (int i = 0; i < MESSAGE_SLOTS; ++i)
-            if (message_entry(i)->text == text)
-                return true;
-        return false;
     }
 };
 
@@ -126,7 +120,7 @@ TEST_F(Award, the_jury_gives_the_winner_image_at_the_others_cost)
         EXPECT_EQ(sum, 100) << c.name;
         EXPECT_EQ(game_var(GAME_VAR_AWARD_WINNER), c.winner) << c.name;
         EXPECT_EQ(seg_i16(AWARD_KIND), 0) << c.name;
-        EXPECT_TRUE(logged(c.text)) << c.name;
+        EXPECT_TRUE(message_logged(c.text)) << c.name;
         EXPECT_EQ(message_entry(0)->args[0], c.kind);
         if (c.text == 344) {
             EXPECT_EQ(message_entry(0)->args[1], c.winner);
@@ -139,7 +133,7 @@ TEST_F(Award, a_tie_judges_again_the_next_day_and_no_points_end_the_round)
     jury_day(3);
     points(12, 12, 4);
     EXPECT_EQ(award_daily_jury(), 1) << "the tie makes today a collecting day";
-    EXPECT_TRUE(logged(346));
+    EXPECT_TRUE(message_logged(346));
     EXPECT_EQ(seg_i16(AWARD_KIND), 3);
     EXPECT_EQ(points(1), 12) << "the points are kept";
     EXPECT_EQ(image(1), 33);
@@ -154,7 +148,7 @@ TEST_F(Award, a_tie_judges_again_the_next_day_and_no_points_end_the_round)
     jury_day(4);
     points(0, 0, 0);
     award_daily_jury();
-    EXPECT_TRUE(logged(43));
+    EXPECT_TRUE(message_logged(43));
     EXPECT_EQ(seg_i16(AWARD_KIND), 0);
     EXPECT_EQ(game_var(GAME_VAR_AWARD_WINNER), 0);
     EXPECT_EQ(image(1), 33);

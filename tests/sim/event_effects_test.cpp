@@ -1,6 +1,7 @@
 // What the event leaves in its room, room by room and kind by kind, and the seizure of a film
 // with the schedule cells, audience figures and money it touches.
 #include "event_fixture.h"
+#include "message_log.h"
 
 #include "sim/market.h"
 #include "sim/records.h"
@@ -40,13 +41,6 @@ protected:
         r->price = 100000;
         LibraryShelves *lib = library_shelves(p);
         lib->items[genre][lib->count[genre]++] = (i16)f;
-    }
-    bool logged(i16 text)
-    {
-        for (int i = 0; i < MESSAGE_SLOTS; ++i)
-            if (message_entry(i)->text == text)
-                return true;
-        return false;
     }
 };
 
@@ -94,7 +88,7 @@ TEST_F(EventEffects, rooms_destroyed_and_rooms_cleared_by_kind)
         event_at(ROOM_STUDIO, 1, 4, kind);
         event_apply_consequences();
         i16 text = kind == EVENT_BAILIFF ? 310 : 307;
-        EXPECT_TRUE(logged(text)) << kind;
+        EXPECT_TRUE(message_logged(text)) << kind;
         EXPECT_EQ(message_entry(0)->args[0], F);
     }
 
@@ -126,13 +120,13 @@ TEST_F(EventEffects, rooms_destroyed_and_rooms_cleared_by_kind)
     EXPECT_EQ(game_var(GAME_VAR_OFFICE_PILE), 0);
     EXPECT_EQ(player_record(1)->money, 50000);
     EXPECT_EQ(statistics_today()->entry[1 + STAT_REPAIRS], 50000);
-    EXPECT_TRUE(logged(309));
+    EXPECT_TRUE(message_logged(309));
     EXPECT_EQ(film_record(30)->owner, 1) << "a bomb takes no film from an office";
     SetUp();
     event_at(ROOM_OFFICE, 3, 0, EVENT_FACTION_A);
     event_apply_consequences();
     EXPECT_EQ(player_record(3)->money, 50000);
-    EXPECT_FALSE(logged(309)) << "a rival's repairs are not the human's news";
+    EXPECT_FALSE(message_logged(309)) << "a rival's repairs are not the human's news";
 }
 
 TEST_F(EventEffects, seizing_clears_todays_remaining_cells_and_the_bailiff_pays_half)
@@ -165,7 +159,7 @@ TEST_F(EventEffects, seizing_clears_todays_remaining_cells_and_the_bailiff_pays_
     EXPECT_EQ(seg_i32(VIEWERS_HISTORY + 32 + 4 * 2), 4000) << "an aired slot keeps its viewers";
     EXPECT_EQ(game_var(GAME_VAR_SHUTTER), 1);
     EXPECT_EQ(game_var(GAME_VAR_PANEL_REDRAW), 1) << "the human's channel is watched";
-    EXPECT_TRUE(logged(312));
+    EXPECT_TRUE(message_logged(312));
     EXPECT_EQ(message_entry(0)->args[0], 0);
     EXPECT_EQ(player_record(1)->money, 100000 + half);
     EXPECT_EQ(statistics_today()->entry[1 + STAT_FILMS_SOLD], half);
@@ -189,7 +183,7 @@ TEST_F(EventEffects, the_archive_loses_a_random_film_or_the_one_on_air)
     schedule_grid(1)->programme[4] = 11;
     event_apply_consequences();
     EXPECT_EQ(schedule_grid(1)->programme[4], 0);
-    EXPECT_TRUE(logged(312));
+    EXPECT_TRUE(message_logged(312));
 
     // Without films nothing is taken, and the draw never runs.
     SetUp();
@@ -212,11 +206,11 @@ TEST_F(EventEffects, the_archive_loses_a_random_film_or_the_one_on_air)
     EXPECT_EQ(schedule_grid(1)->programme[3], PROGRAMME_CONTINUATION);
     EXPECT_EQ(schedule_grid(1)->programme[6], 0);
     EXPECT_EQ(schedule_grid(1)->programme[7], 0);
-    EXPECT_TRUE(logged(347));
+    EXPECT_TRUE(message_logged(347));
     SetUp();
     event_at(ROOM_ARCHIVE, 1, 0, EVENT_WATCHDOG);
     event_apply_consequences();
-    EXPECT_FALSE(logged(347));
+    EXPECT_FALSE(message_logged(347));
 
     // library_random_film draws only filled places.
     SetUp();
