@@ -4,7 +4,6 @@
 #include "sim/event.h"
 
 #include "audio/music.h"
-#include "game/building_interp.h"
 #include "game/building_model.h"
 #include "game/building_paint.h"
 #include "game/building_view.h"
@@ -156,7 +155,7 @@ void show_building()
 {
     dlg_player_lamps();
     seg_set_i16(BUILDING_REDRAW_ALL, 1);
-    building_render_interpolated(view_scroll());
+    building_step(view_scroll());
     gfx_reveal_bitmap(room_view(), 0, 0, GFX_ROOM_VIEW_WIDTH, GFX_ROOM_VIEW_ROWS, REVEAL_FROM_CENTRE, 2);
 }
 

@@ -1,17 +1,14 @@
 // The dismissal: a rival's removal from the game, and the fall down the lift shaft stepped on the
 // test host frame by frame (QUENBO_SCENE_DUMP=DIR writes the frames as BMP files to look at).
-#include "building_fixture.h"
-#include "frame_dump.h"
-
-#include "game/game_hooks.h"
-#include "game/game_main.h"
-#include "rooms/room_board.h"
 #include "runtime/game_data_setup.h"
-#include "runtime/gfx_palette.h"
+
+#include "frame_dump.h"
+#include "game/building_figures.h"
+#include "game/game_main.h"
+#include "game/game_phase_boot.h"
+#include "game/room_manager.h"
+#include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_sheet.h"
-#include "runtime/res.h"
-#include "runtime/txt_table.h"
-#include "shell/host_video.h"
 #include "sim/broadcast.h"
 #include "sim/event.h"
 #include "sim/rival.h"
@@ -19,33 +16,23 @@
 #include <cstdio>
 #include <vector>
 
-using namespace building_test;
 using frame_dump::frames;
 
 namespace {
 
-class Dismissal : public ::testing::Test {
+// The started-up game: the generated data, the real building sheets, texts and palette.
+class Dismissal : public GameDataTest {
 protected:
     void SetUp() override
     {
-        load_world();
-        show_building();
-        game_install_hooks();
-        const GameDataFiles &d = generated_data_files();
-        ASSERT_GE(d.file1.size(), RES_DIR_BYTES) << "generated data missing";
-        res_install_data_files(d.file1.data(), (u32)d.file1.size(), d.file2.data(), (u32)d.file2.size());
-        seg_set_i16(GAME_LANGUAGE, LANG_ENGLISH);
-        txt_load_table();
-        u32 palette = res_load(RES_PALETTE);
-        gfx_set_palette(palette);
-        mem_free(palette);
-        seg_set_u32(FILM_RECORDS_FIELD, mem_calloc(FILM_COUNT + 1, sizeof(FilmRecord)));
-        seg_set_u32(SERIES_RECORDS_FIELD, mem_calloc(SERIES_COUNT + 1, sizeof(SeriesRecord)));
-        seg_set_u32(SCRIPT_RECORDS_FIELD, mem_calloc(SCRIPT_COUNT + 1, sizeof(ScriptRecord)));
-        for (int p = 1; p <= PLAYER_COUNT; ++p) {
-            player_record(p)->name = mem_calloc(PLAYER_NAME_BYTES, 1);
-            std::snprintf(mem_at<char>(player_record(p)->name), PLAYER_NAME_BYTES, "Player %d", p);
-        }
+        GameDataTest::SetUp();
+        testhost_set_sleep_advances(1);
+        char prog[] = "quenbo", lang[] = "E";
+        char *argv[] = {prog, lang};
+        game_read_arguments(2, argv);
+        game_start_up();
+        seg_set_i16(GAME_PHASE, GAME_PHASE_RUNNING);
+        seg_set_i16(GAME_SIM_HOLD, 0);
         game_var_set(GAME_VAR_TV_PICTURE_OFF, 1);
         game_var_set(GAME_VAR_TV_FAMILY_OFF, 1);
         frame_dump::start();
@@ -53,7 +40,7 @@ protected:
     void TearDown() override
     {
         frame_dump::stop();
-        res_forget_data_files();
+        GameDataTest::TearDown();
     }
     // The boss's room, entered from the building.
     void in_boss_room()
