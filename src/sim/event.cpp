@@ -13,6 +13,8 @@
 #include "sim/news.h"
 #include "sim/records.h"
 
+#include <cstddef>
+
 namespace {
 
 constexpr i32 BAILIFF_DEBT = -100000;
@@ -66,7 +68,11 @@ void place_actor()
     f->walk_state = FIGURE_ARRIVED;
 }
 
-bool target_is_player() { return game_var(GAME_VAR_WATCHDOG_PLAYER) >= 1 && game_var(GAME_VAR_WATCHDOG_PLAYER) <= PLAYER_COUNT; }
+bool target_is_player()
+{
+    i16 t = game_var(GAME_VAR_WATCHDOG_PLAYER);
+    return t >= 1 && t <= PLAYER_COUNT;
+}
 
 // The room the event goes to, and its owner (0: any owner).
 void event_target(i16 kind, i16 *room, i16 *owner)
@@ -95,8 +101,9 @@ void start_walk(i16 kind)
             u8 floor = b->sign[c][0], door = b->sign[c][1];
             if (floor == 0)
                 continue;
-            bool match = floor_column_byte(floor, offsetof(FloorRecord, room), door) == room &&
-                         (owner == 0 || floor_column_byte(floor, offsetof(FloorRecord, owner), door) == owner);
+            u8 r = floor_column_byte(floor, offsetof(FloorRecord, room), door);
+            u8 o = floor_column_byte(floor, offsetof(FloorRecord, owner), door);
+            bool match = r == room && (owner == 0 || o == owner);
             if (match) {
                 f->target_floor = (i16)row;
                 f->target_door = position;

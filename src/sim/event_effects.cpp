@@ -139,9 +139,10 @@ void event_apply_consequences()
             if (!studio)
                 break;
             studio_cancel_booking(r);
-            if (o == human_player())
-                message_post(kind == EVENT_BAILIFF ? TEXT_STUDIO_SEIZED : TEXT_STUDIO_BOMBED, o, floor, 0, 0,
-                             0, 0);
+            if (o == human_player()) {
+                i16 text = kind == EVENT_BAILIFF ? TEXT_STUDIO_SEIZED : TEXT_STUDIO_BOMBED;
+                message_post(text, o, floor, 0, 0, 0, 0);
+            }
             make_free_room(fr, door);
             studio_record(r)->script = 0;
             studio_record(r)->renter = STUDIO_RELEASED;

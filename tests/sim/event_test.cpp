@@ -146,7 +146,9 @@ TEST_F(Event, the_actor_waits_for_a_free_room_and_starts_only_when_allowed)
     EXPECT_EQ(actor()->door, agency.slot);
     EXPECT_TRUE(run_until([&] { return state() == 34; }));
     EXPECT_EQ(game_var(GAME_VAR_EVENT_ROOM), 4) << "the bailiff closes the film agency";
-    EXPECT_TRUE(run_until([&] { return actor()->floor == 1 && actor()->x == 72 && actor()->walk_state == FIGURE_ARRIVED; }));
+    EXPECT_TRUE(run_until([&] {
+        return actor()->floor == 1 && actor()->x == 72 && actor()->walk_state == FIGURE_ARRIVED;
+    }));
     EXPECT_EQ(game_var(GAME_VAR_BAILIFF), 1);
 }
 
