@@ -192,6 +192,19 @@ TEST_F(Market, an_unbid_entry_returns_at_the_third_day_change_and_only_entries_1
         EXPECT_EQ(auction_entry(k)->programme, 0) << k;
 }
 
+TEST_F(Market, entries_9_and_10_are_never_refilled_by_the_day)
+{
+    for (int f = 1; f <= 12; ++f)
+        market_film(f, 50000, 1, true);
+    for (int day = 1; day <= 2; ++day) {
+        auction_daily();  // four films are left on the market, and still 9 and 10 stay empty
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_NE(auction_entry(k)->programme, 0) << day << " " << k;
+        EXPECT_EQ(auction_entry(9)->programme, 0) << day;
+        EXPECT_EQ(auction_entry(10)->programme, 0) << day;
+    }
+}
+
 TEST_F(Market, a_bid_entry_is_sold_to_its_leader)
 {
     market_film(12, 90000, 4, true);
