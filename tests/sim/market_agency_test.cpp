@@ -82,6 +82,7 @@ TEST_F(Agency, the_agency_level_follows_the_best_network)
     contracts(1, 10, 1);
     contracts(11, 20, 3);
     contracts(21, 30, 4);
+    contracts(31, 40, 2);  // above a small network's level 1
     struct Case {
         i32 reach;
         int highest;  // 0: nothing offered
@@ -112,12 +113,14 @@ TEST_F(Agency, few_eligible_contracts_fill_the_racks_in_number_order)
     contracts(7, 7, 2);
     contracts(12, 12, 1);
     contracts(30, 31, 3);
+    contracts(44, 44, 3);  // five counted: still the first fit, not the draw
     ad_contract(12)->advertiser = 0;  // counted, but never offered: its slot stays empty
     market_refresh_ad_agency();
     EXPECT_EQ(ad_offer(1)->contract, 7);
     EXPECT_EQ(ad_offer(2)->contract, 30);
     EXPECT_EQ(ad_offer(3)->contract, 31);
-    for (int j = 4; j <= MARKET_SLOTS; ++j)
+    EXPECT_EQ(ad_offer(4)->contract, 44);
+    for (int j = 5; j <= MARKET_SLOTS; ++j)
         EXPECT_EQ(ad_offer(j)->contract, 0) << j;
     check_each_contract_once();
 }
@@ -130,6 +133,20 @@ TEST_F(Agency, many_eligible_contracts_without_advertisers_leave_slots_empty)
         ad_contract(c)->advertiser = c <= 2 ? 1 : 0;
     market_refresh_ad_agency();  // returns though six counted contracts can never be drawn
     EXPECT_EQ(on_racks(), (std::set<int>{1, 2}));
+    check_each_contract_once();
+}
+
+TEST_F(Agency, the_draw_offers_only_paid_contracts)
+{
+    best_reach(1000);
+    contracts(1, 20, 1);
+    for (int c = 11; c <= 20; ++c)
+        ad_contract(c)->payment = 0;
+    market_refresh_ad_agency();  // ten paid ones: the draw fills every rack with them
+    std::set<int> paid;
+    for (int c = 1; c <= 10; ++c)
+        paid.insert(c);
+    EXPECT_EQ(on_racks(), paid);
     check_each_contract_once();
 }
 
