@@ -296,16 +296,18 @@ TEST_F(Market, a_purchase_goes_onto_the_shelf_else_the_bag_else_it_is_lost)
 
 TEST_F(Market, the_bag_unpacks_where_shelves_have_room)
 {
-    const i16 items[] = {30, 1003, FILM_LIVE_SHOW_A, 31};
+    const i16 items[] = {30, 1003, FILM_LIVE_SHOW_A, 31, FILM_LIVE_SHOW_B};
     market_film(30, 1000, 5);
     market_film(31, 1000, 6);
     market_film(FILM_LIVE_SHOW_A, 1000, GENRE_LIVE);
+    market_film(FILM_LIVE_SHOW_B, 1000, GENRE_LIVE);
     shelves(1)->count[5] = SHELF_SLOTS;  // film 30 stays in the bag
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         seg_set_i16(BAG_ITEMS + 2u * (u32)i, items[i]);
-    seg_set_i16(BAG_COUNT, 4);
+    seg_set_i16(BAG_COUNT, 5);
     seg_set_i16(GAME_DAY, 5);
     game_var_set(GAME_VAR_LIVE_SHOW_29, 0);
+    game_var_set(GAME_VAR_LIVE_SHOW_187, 0);
     archive_unpack_bag();
     EXPECT_EQ(bag_count(), 1);
     EXPECT_EQ(bag(0), 30);
@@ -318,6 +320,10 @@ TEST_F(Market, the_bag_unpacks_where_shelves_have_room)
     // Film 29 starts its run of repetitions for its new owner, with a new date.
     EXPECT_EQ(game_var(GAME_VAR_LIVE_SHOW_29), 2);
     EXPECT_EQ(film_record(FILM_LIVE_SHOW_A)->live_day, 8);
+    EXPECT_EQ(shelves(1)->items[GENRE_LIVE][1], FILM_LIVE_SHOW_B);
+    EXPECT_EQ(game_var(GAME_VAR_LIVE_SHOW_187), 4);
+    EXPECT_EQ(film_record(FILM_LIVE_SHOW_B)->live_day, 7);
+    EXPECT_EQ(film_record(FILM_LIVE_SHOW_B)->live_slot, 3);
 
     archive_bag_remove(0);
     EXPECT_EQ(bag_count(), 0);
