@@ -40,18 +40,21 @@ u8 *flags_byte(i16 item)
     return nullptr;
 }
 
-// The leader of an entry: the bidder, or while the human's raise is pending the one it would beat.
-u8 leader(const AuctionEntry *e)
-{
-    return (e->bidder & AUCTION_RAISE_PENDING) ? (u8)(e->bidder + 100) : e->bidder;
-}
-
 bool is_rival(u8 p) { return p >= 1 && p <= PLAYER_COUNT && p != human_player(); }
 
 void film_pot_add(u8 p, i32 amount)
 {
     RivalBudget *b = rival_budget(p);
     b->pots[RIVAL_POT_FILMS] = (i32)((u32)b->pots[RIVAL_POT_FILMS] + (u32)amount);
+}
+
+// Takes back the human's pending raise: the bidder it would have beaten leads again, and a
+// rival pays its bid from its film pot again (the raise had given it back).
+void withdraw_raise(AuctionEntry *e)
+{
+    e->bidder = (u8)(e->bidder + 100);
+    if (is_rival(e->bidder))
+        film_pot_add(e->bidder, -e->bid);
 }
 
 }  // namespace
@@ -99,8 +102,10 @@ void auction_daily()
         if (owner == nullptr)
             continue;
         // A raise still pending at the change of day (the human stayed in the auction) was
-        // never made: the entry goes to the bidder it would have beaten.
-        u8 buyer = leader(e);
+        // never made: the entry goes to the bidder it would have beaten, who pays as before.
+        if (e->bidder & AUCTION_RAISE_PENDING)
+            withdraw_raise(e);
+        u8 buyer = e->bidder;
         if (buyer >= 1 && buyer <= PLAYER_COUNT) {
             *flags_byte(e->programme) |= FILM_ON_MARKET;
             archive_buy(e->programme, buyer, e->bid);
@@ -137,9 +142,7 @@ i16 auction_bid(i16 k)
         return 0;
     }
     if (e->bidder & AUCTION_RAISE_PENDING) {
-        e->bidder = (u8)(e->bidder + 100);
-        if (is_rival(e->bidder))
-            film_pot_add(e->bidder, -e->bid);
+        withdraw_raise(e);
         return 1;
     }
     i32 total = (i32)((u32)e->bid + (u32)auction_bid_increment(k));

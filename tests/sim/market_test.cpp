@@ -216,11 +216,18 @@ TEST_F(Market, a_bid_entry_is_sold_to_its_leader)
     auction_put_entry(2, 1005, 1);
     auction_entry(1)->bidder = 2;
     auction_entry(1)->bid = 150000;
-    // A raise over rival 3 still pending at the change of day: rival 3 keeps the entry.
-    auction_entry(2)->bidder = (u8)(3 - 100);
+    // A raise over rival 3 still pending at the change of day: rival 3 keeps the entry, and
+    // its film pot, which the raise had refunded, pays for it again.
+    auction_entry(2)->bidder = 3;
+    rival_budget(3)->pots[RIVAL_POT_FILMS] = 5000;
+    player_record(1)->money = 1000000;
+    ASSERT_EQ(auction_bid(2), 1);
+    EXPECT_EQ(rival_budget(3)->pots[RIVAL_POT_FILMS], 25000);
     player_record(2)->money = 1000000;
     player_record(3)->money = 1000000;
     auction_daily();
+    EXPECT_EQ(rival_budget(3)->pots[RIVAL_POT_FILMS], 5000);
+    EXPECT_EQ(player_record(3)->money, 980000);
     EXPECT_EQ(film_record(12)->owner, 2);
     EXPECT_NE(film_record(12)->market_flags & FILM_ON_MARKET, 0);
     EXPECT_EQ(shelves(2)->count[4], 1);
