@@ -270,4 +270,25 @@ TEST_F(BlocksPump, after_the_countdown_pieces_fall_a_row_every_delay_steps)
     EXPECT_EQ(game_var(GAME_VAR_BLOCKS_SCORE), 10);
 }
 
+TEST_F(BlocksPump, a_piece_falls_one_row_every_delay_steps)
+{
+    game_var_set(GAME_VAR_BLOCKS_NEXT, 7);  // the bar: the longest way down
+    pump_for(42 * 80);
+    ASSERT_EQ(game_var(GAME_VAR_BLOCKS_PHASE), BLOCKS_PHASE_RUNNING);
+    for (i16 delay : {5, 3, 1}) {
+        game_var_set(GAME_VAR_BLOCKS_DELAY, delay);
+        // Steps until the drawn row changes, from wherever the counter stands, then twice more.
+        int gaps[3] = {0, 0, 0};
+        for (int &gap : gaps) {
+            i16 y = seg_i16(BLOCKS_DRAWN_Y);
+            while (seg_i16(BLOCKS_DRAWN_Y) == y && gap < 20) {
+                pump_for(80);
+                ++gap;
+            }
+        }
+        EXPECT_EQ(gaps[1], delay) << delay;
+        EXPECT_EQ(gaps[2], delay) << delay;
+    }
+}
+
 }  // namespace
