@@ -15,13 +15,14 @@ constexpr int CHEAP_QUOTA_MAX = 3;
 constexpr u16 SALT_DEALER = 120;
 
 
-// The draw fits when the dealer may offer it and, while the cheap quota lasts, it is a cheap film.
+// The draw fits when the dealer may offer it and, while the cheap quota lasts, it is not a film
+// priced above the cheap limit. A series does not count against the quota and is taken as drawn.
 i16 dealer_fits(i16 r, i32 cheap_left)
 {
     i16 item = market_drawn_item(r);
     if (!market_item_available(item, 0))
         return 0;
-    return (i16)(cheap_left == 0 || (programme_is_film(item) && film_price(item) <= MARKET_CHEAP_PRICE));
+    return (i16)(cheap_left == 0 || !programme_is_film(item) || film_price(item) <= MARKET_CHEAP_PRICE);
 }
 
 // Small stations (every reach at most 4,870) get up to three cheap films among the first offers.

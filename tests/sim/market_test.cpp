@@ -1,5 +1,6 @@
 // The film market: prices and bid steps, the dealer's daily offers, the auction's settlement
 // and refill, purchases onto shelves or into the bag, and withdrawal from the libraries.
+#include "runtime/rand.h"
 #include "sim/archive.h"
 #include "sim/broadcast.h"
 #include "sim/market.h"
@@ -122,6 +123,36 @@ TEST_F(Market, small_stations_get_cheap_films_first)
             EXPECT_EQ(cheap, 3) << c.reach;
         }
     }
+}
+
+TEST_F(Market, the_cheap_quota_redraws_only_dear_films)
+{
+    reach_all(1000);
+    market_film(40, 40000);
+    market_film(41, 400000);
+    for (int n = 1; n <= 30; ++n) {
+        series_record(n)->market_flags = FILM_ON_MARKET;
+        series_record(n)->price = 10000;
+    }
+    // A series drawn while the quota lasts stays; the dear film waits until the cheap one is in.
+    int series_first = 0;
+    for (u16 seed = 1; seed <= 20; ++seed) {
+        seg_set_u16(RAND_GAME_SEED, seed);
+        for (int n = 1; n <= 30; ++n)
+            series_record(n)->market_flags = FILM_ON_MARKET;
+        film_record(40)->market_flags = FILM_ON_MARKET;
+        film_record(41)->market_flags = FILM_ON_MARKET;
+        std::memset(film_offer(1), 0, 8 * (MARKET_SLOTS + 1) - 8);
+        market_refresh_film_agency();
+        int cheap_at = 0, dear_at = 0;
+        for (int i = 1; i <= MARKET_SLOTS; ++i) {
+            cheap_at = film_offer(i)->programme == 40 ? i : cheap_at;
+            dear_at = film_offer(i)->programme == 41 ? i : dear_at;
+        }
+        EXPECT_TRUE(dear_at == 0 || (cheap_at != 0 && dear_at > cheap_at)) << seed;
+        series_first += programme_is_series(film_offer(1)->programme);
+    }
+    EXPECT_GT(series_first, 0);
 }
 
 TEST_F(Market, the_dealer_renews_bought_offers_and_dates_live_films)
