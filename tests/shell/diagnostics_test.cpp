@@ -111,6 +111,7 @@ TEST(Diagnostics, frame_walk_ends_at_a_null_a_downward_or_an_unreadable_frame)
     } cases[] = {
         {"null", 0},
         {"downward", s.at(0)},  // back to the first frame: a loop without the check
+        {"itself", s.at(2)},    // a frame naming itself is not above the last
         {"closed page", s.closed()},
         {"half readable", half},
     };
