@@ -98,7 +98,11 @@ TEST_F(RoomMusic, a_rivals_office_has_the_rival_song_and_the_rival_rows_lead_bac
           {1, H, 97, STARTED},
           {0, H, 255, STARTED},
           {5, RIVAL, 93, STARTED},
-          {0, RIVAL, 255, STARTED}});
+          {0, RIVAL, 255, STARTED},
+          // Screens over the building keep its song under a rival's name too, both ways.
+          {61, NOBODY, 255, KEPT},
+          {0, RIVAL, 255, KEPT},
+          {62, RIVAL, 255, KEPT}});
 }
 
 TEST_F(RoomMusic, the_lift_panel_porter_and_notice_board_keep_the_building_song)
@@ -196,7 +200,8 @@ TEST_F(RoomMusic, songs_of_the_table)
         {0, H, 255}, {0, RIVAL, 255}, {1, H, 97}, {2, H, 87}, {3, H, 96}, {4, H, 82}, {5, H, 78},
         {8, H, 0}, {25, H, 0}, {1, RIVAL, 93}, {8, 3, 93}, {8, NOBODY, 79}, {9, NOBODY, 147},
         {10, NOBODY, 94}, {11, NOBODY, 88}, {12, NOBODY, 81}, {13, NOBODY, 0}, {14, NOBODY, 92},
-        {16, NOBODY, 80}, {17, NOBODY, 254}, {22, NOBODY, 148}, {24, NOBODY, 91},
+        {16, NOBODY, 80}, {17, NOBODY, 254}, {18, NOBODY, 89}, {19, NOBODY, 90},
+        {20, NOBODY, 85}, {21, NOBODY, 84}, {22, NOBODY, 148}, {23, NOBODY, 83}, {24, NOBODY, 91},
         {25, NOBODY, 0}, {66, NOBODY, 86}, {500, NOBODY, 149}, {1, NOBODY, 0},
     };
     for (const Row &r : rows)
