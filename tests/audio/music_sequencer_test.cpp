@@ -235,6 +235,12 @@ TEST_F(Sequencer, the_default_tick_runs_101_times_in_a_second_of_frames)
     play(slow);
     testhost_audio_pull(MUSIC_RATE);
     EXPECT_EQ(drv().tick, 51);
+    // A multiplier of 0 counts as 1.
+    SongBuilder zero(0, 0, 11930);
+    zero.channel(0, song_wait_stream(1000));
+    play(zero);
+    testhost_audio_pull(MUSIC_RATE);
+    EXPECT_EQ(drv().tick, 101);
 }
 
 TEST_F(Sequencer, the_song_restarts_after_65536_ticks)
@@ -278,6 +284,7 @@ const FadeSetUp FADE_SET_UPS[] = {
     {1, 11930, 100, 163}, {1, 11930, 2, 8192}, {1, 11930, 1, 0}, {1, 11930, 0, 0},
     {1, 11930, 16384, 1}, {1, 11930, 16385, 0}, {0, 11930, 100, 0},
     {255, 65535, 2000, 8388}, {255, 65535, 1000, 0},
+    {255, 11789, 256, 16127},  // the largest step still taken
 };
 
 TEST_F(Sequencer, fade_set_ups_take_their_step_or_complete_at_once)
@@ -313,6 +320,38 @@ TEST_F(Sequencer, a_one_second_fade_out_stops_on_its_100th_tick)
     music_driver_control(MUSIC_FADE_OUT, 100);
     EXPECT_EQ(ticks_until_stopped(1000), 100u);
     EXPECT_EQ(drv().fade_step, 0);
+}
+
+TEST_F(Sequencer, a_fade_over_a_running_one_keeps_its_level_and_a_timed_fade_in_restarts)
+{
+    SongBuilder s;
+    s.channel(0, {0x02, 0x12, 1, 0x80, 250, 0x00});
+    play(s);
+    music_sequencer_tick();
+    music_driver_control(MUSIC_FADE_IN, 100);
+    for (int t = 0; t < 10; ++t)
+        music_sequencer_tick();
+    u16 level = drv().fade_level;
+    ASSERT_LT(level, 0x3F00);
+    music_driver_control(MUSIC_FADE_OUT, 100);
+    EXPECT_EQ(drv().fade_level, level);
+    EXPECT_EQ(drv().fade_step, 163);
+
+    // A level of exactly 0x3F00 still plays; only one above it stops.
+    drv().fade_level = 0x3F00 - 163;
+    music_sequencer_tick();
+    EXPECT_EQ(drv().fade_level, 0x3F00);
+    music_sequencer_tick();
+    EXPECT_FALSE(drv().stopped);
+    music_sequencer_tick();
+    EXPECT_TRUE(drv().stopped);
+
+    // A timed fade-in on the stopped song un-stops it with its volumes back.
+    EXPECT_EQ(drv().register_shadow[0x43], 0x3F);
+    music_driver_control(MUSIC_FADE_IN, 100);
+    EXPECT_FALSE(drv().stopped);
+    EXPECT_EQ(drv().register_shadow[0x43], 0x12);
+    EXPECT_EQ(drv().fade_level, 0x3F00);
 }
 
 TEST_F(Sequencer, a_fade_writes_levels_only_and_keeps_key_scale_bits)
