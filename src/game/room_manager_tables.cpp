@@ -9,6 +9,7 @@
 #include "rooms/blocks.h"
 #include "rooms/dlg_office.h"
 #include "rooms/dlg_save.h"
+#include "rooms/room_agency.h"
 #include "rooms/room_dispatch.h"
 #include "rooms/room_news.h"
 #include "rooms/room_office.h"

@@ -3,7 +3,10 @@
 #include "game/room_anim.h"
 #include "game/shutter.h"
 #include "rooms/infobox.h"
+#include "rooms/room_agency.h"
 #include "runtime/game_vars.h"
+#include "runtime/gfx_present.h"
+#include "runtime/image_fields.h"
 #include "shell/stub.h"
 #include "shell/types.h"
 
@@ -34,8 +37,18 @@ void shutter_step()
 }
 void shutter_frame_hook() { QUENBO_STUB("shutter_frame_hook"); }
 
-// The room's scenery stands still.
-void room_animate(i16) { QUENBO_STUB("room_animate"); }
+// The room's scenery stands still. Only the screenplay agent's turn is kept: a step while the
+// agent has been clicked (sub-state 3) opens the rebuff box at once, as the scene's last frame
+// would, so the box can be closed and the room left again.
+void room_animate(i16 mode)
+{
+    QUENBO_STUB("room_animate");
+    if (mode == 2 || room_current() != ROOM_SCRIPT_AGENCY || room_substate() != SCRIPT_AGENCY_AGENT)
+        return;
+    dlg_agency_rebuff(0);
+    gfx_present();
+    room_set_substate(SCRIPT_AGENCY_REBUFF);
+}
 
 // No in-between frames: the building view moves in whole simulation steps.
 i16 building_render_interpolated(i16 a)

@@ -20,9 +20,6 @@ void room_boss_click()
 }
 void room_archive_click() { QUENBO_STUB("room_archive_click"); }
 void room_studio_click() { QUENBO_STUB("room_studio_click"); }
-void room_film_agency_click() { QUENBO_STUB("room_film_agency_click"); }
-void room_script_agency_click() { QUENBO_STUB("room_script_agency_click"); }
-void room_ad_agency_click() { QUENBO_STUB("room_ad_agency_click"); }
 void room_supermarket_click() { QUENBO_STUB("room_supermarket_click"); }
 void room_sweetheart_click() { QUENBO_STUB("room_sweetheart_click"); }
 void room_rental_click() { QUENBO_STUB("room_rental_click"); }
@@ -37,14 +34,6 @@ void room_archive_drop_to_shelf() { QUENBO_STUB("room_archive_drop_to_shelf"); }
 void room_archive_drop_to_bag() { QUENBO_STUB("room_archive_drop_to_bag"); }
 void room_studio_drop_to_bag() { QUENBO_STUB("room_studio_drop_to_bag"); }
 void room_studio_drop_to_studio() { QUENBO_STUB("room_studio_drop_to_studio"); }
-void room_film_agency_return_film() { QUENBO_STUB("room_film_agency_return_film"); }
-void room_film_agency_drop_to_bag() { QUENBO_STUB("room_film_agency_drop_to_bag"); }
-void room_script_agency_return_script() { QUENBO_STUB("room_script_agency_return_script"); }
-void room_script_agency_drop_to_bag() { QUENBO_STUB("room_script_agency_drop_to_bag"); }
-void room_script_agency_leave() { QUENBO_STUB("room_script_agency_leave"); }
-void room_ad_agency_return_offer() { QUENBO_STUB("room_ad_agency_return_offer"); }
-void room_ad_agency_sign_carried() { QUENBO_STUB("room_ad_agency_sign_carried"); }
-void room_ad_agency_leave() { QUENBO_STUB("room_ad_agency_leave"); }
 void room_supermarket_return_item() { QUENBO_STUB("room_supermarket_return_item"); }
 void room_supermarket_keep_present() { QUENBO_STUB("room_supermarket_keep_present"); }
 void room_sweetheart_keep_present() { QUENBO_STUB("room_sweetheart_keep_present"); }
@@ -56,7 +45,6 @@ void room_draw_desk_items() { QUENBO_STUB("room_draw_desk_items"); }
 void dlg_speech_box(i16, char *) { QUENBO_STUB("dlg_speech_box"); }
 void dlg_boss_dialogue(i16, i16) { QUENBO_STUB("dlg_boss_dialogue"); }
 void dlg_studio_menu(i16) { QUENBO_STUB("dlg_studio_menu"); }
-void dlg_agency_rebuff(i16) { QUENBO_STUB("dlg_agency_rebuff"); }
 void dlg_supermarket_menu(i16) { QUENBO_STUB("dlg_supermarket_menu"); }
 void dlg_present_catalogue(i16) { QUENBO_STUB("dlg_present_catalogue"); }
 void dlg_sweetheart_greeting(i16) { QUENBO_STUB("dlg_sweetheart_greeting"); }

@@ -110,3 +110,28 @@ enum StationMapClick : i8 {
     STATION_CLICK_SCRAP = 21,           // the auction box; also the information-only row
     STATION_CLICK_BUY = 22,
 };
+
+// The film agency (room 8).
+enum FilmAgencyClick : i8 {
+    FILM_AGENCY_CLICK_COUNTER = 24,     // the dealer's counter: hand a purchase back
+    FILM_AGENCY_CLICK_BAG = 33,
+    FILM_AGENCY_CLICK_AUCTIONEER = 35,  // the auction screen; sells what is carried
+};
+
+// The screenplay agency (room 9).
+enum ScriptAgencyClick : i8 {
+    SCRIPT_AGENCY_CLICK_HOLDINGS = 33,
+    SCRIPT_AGENCY_CLICK_AGENT = 35,
+    SCRIPT_AGENCY_CLICK_DESK = 38,      // hand a purchase back
+    SCRIPT_AGENCY_CLICK_DOOR = 68,
+};
+
+// The advertising agency (room 11).
+enum AdAgencyClick : i8 {
+    AD_AGENCY_CLICK_BAG = 33,           // the contract list
+    AD_AGENCY_CLICK_CLERK = 35,         // signs the taken contracts
+    AD_AGENCY_CLICK_RACKS = 38,         // put a carried contract back
+    AD_AGENCY_CLICK_RACK_A = 59,        // 59..61: the racks, for the information card
+    AD_AGENCY_CLICK_RACK_B = 60,
+    AD_AGENCY_CLICK_RACK_C = 61,
+};

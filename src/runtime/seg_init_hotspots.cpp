@@ -73,20 +73,20 @@ constexpr HotspotEntry seg_init_hotspots[HOTSPOT_COUNT] = {
     {142,  80, 157,  95,  8,  2, 0, 37}, //  64 film agency: (no click action)
     {106,  80, 121,  95,  8,  3, 0, 36}, //  65 film agency: (no click action)
     {190,  80, 205,  95,  8,  3, 0, 37}, //  66 film agency: (no click action)
-    {216,  24, 279, 103,  8, -1, 0, 33}, //  67 film agency: bag
-    { 81,  61, 173,  97,  8, -1, 0, 24}, //  68 film agency: dealer's counter
-    { 17,  17,  58,  55,  8, -1, 0, 35}, //  69 film agency: auctioneer
-    {103,  15, 130,  59, 11,  0, 0, 35}, //  70 advertising agency: clerk: commit the taken contracts
-    {111,  76, 134, 106, 11,  0, 0, 59}, //  71 advertising agency: rack A (information only)
-    {131,  61, 162,  91, 11,  0, 0, 60}, //  72 advertising agency: rack B (information only)
-    {157,  43, 180,  73, 11,  0, 0, 61}, //  73 advertising agency: rack C (information only)
-    {105,  62, 163, 106, 11, -1, 0, 38}, //  74 advertising agency: racks (drop a carried contract back)
-    {151,  43, 181,  74, 11, -1, 0, 38}, //  75 advertising agency: racks (drop a carried contract back)
-    {216,  24, 287, 103, 11, -1, 0, 33}, //  76 advertising agency: bag (contract list)
-    {  4,   4,  68,  56,  9, -1, 0, 68}, //  77 screenplay agency: door: leave the agency
-    { 91,  35, 140,  63,  9, -1, 0, 38}, //  78 screenplay agency: desk (drop a carried screenplay back)
-    { 16,  56,  79, 103,  9, -1, 0, 33}, //  79 screenplay agency: bag (screenplay holdings)
-    {193,  35, 247,  86,  9,  0, 0, 35}, //  80 screenplay agency: agent: sub-state 3, the rebuff
+    {216,  24, 279, 103,  8, -1, 0, FILM_AGENCY_CLICK_BAG}, //  67 film agency: bag
+    { 81,  61, 173,  97,  8, -1, 0, FILM_AGENCY_CLICK_COUNTER}, //  68 film agency: dealer's counter
+    { 17,  17,  58,  55,  8, -1, 0, FILM_AGENCY_CLICK_AUCTIONEER}, //  69 film agency: auctioneer
+    {103,  15, 130,  59, 11,  0, 0, AD_AGENCY_CLICK_CLERK}, //  70 advertising agency: clerk: commit the taken contracts
+    {111,  76, 134, 106, 11,  0, 0, AD_AGENCY_CLICK_RACK_A}, //  71 advertising agency: rack A (information only)
+    {131,  61, 162,  91, 11,  0, 0, AD_AGENCY_CLICK_RACK_B}, //  72 advertising agency: rack B (information only)
+    {157,  43, 180,  73, 11,  0, 0, AD_AGENCY_CLICK_RACK_C}, //  73 advertising agency: rack C (information only)
+    {105,  62, 163, 106, 11, -1, 0, AD_AGENCY_CLICK_RACKS}, //  74 advertising agency: racks (drop a carried contract back)
+    {151,  43, 181,  74, 11, -1, 0, AD_AGENCY_CLICK_RACKS}, //  75 advertising agency: racks (drop a carried contract back)
+    {216,  24, 287, 103, 11, -1, 0, AD_AGENCY_CLICK_BAG}, //  76 advertising agency: bag (contract list)
+    {  4,   4,  68,  56,  9, -1, 0, SCRIPT_AGENCY_CLICK_DOOR}, //  77 screenplay agency: door: leave the agency
+    { 91,  35, 140,  63,  9, -1, 0, SCRIPT_AGENCY_CLICK_DESK}, //  78 screenplay agency: desk (drop a carried screenplay back)
+    { 16,  56,  79, 103,  9, -1, 0, SCRIPT_AGENCY_CLICK_HOLDINGS}, //  79 screenplay agency: bag (screenplay holdings)
+    {193,  35, 247,  86,  9,  0, 0, SCRIPT_AGENCY_CLICK_AGENT}, //  80 screenplay agency: agent: sub-state 3, the rebuff
     {  4,   4,  97, 110, 10,  0, 0, 39}, //  81 estate agent: rental plan
     {117,  80, 132,  95, 62, -1, 0, 36}, //  82 studio rental: yes
     {187,  80, 202,  95, 62, -1, 0, 37}, //  83 studio rental: no

@@ -20,5 +20,7 @@ void studio_request_release(i16 s);
 void studio_cancel_booking(i16 s);
 // Removes entry k (0-based) of player p's shopping lists; the later ones move up.
 void studio_shopping_list_remove(i16 p, i16 k);
+// Removes entry k (0-based) of player p's screenplay holdings; the later ones move up.
+void studio_history_remove(i16 p, i16 k);
 // The stage items (role kinds 17..41) of a screenplay's first episode.
 i16 script_count_cast_roles(i16 s);

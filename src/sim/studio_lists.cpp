@@ -40,3 +40,17 @@ void studio_shopping_list_remove(i16 p, i16 k)
     std::memset(shopping_list(p, n - 1), 0, sizeof(ShoppingList));
     seg_set_i16(count_at, (i16)(n - 1));
 }
+
+void studio_history_remove(i16 p, i16 k)
+{
+    if (p < 1 || p > PLAYER_COUNT)
+        return;
+    u32 count_at = SCRIPT_HOLDING_COUNTS + 2u * (u32)p;
+    i16 n = seg_i16(count_at);
+    if (k < 0 || k >= n || n > SCRIPT_HOLDING_SLOTS)
+        return;
+    for (int i = k; i + 1 < n; ++i)
+        *script_holding(p, i) = *script_holding(p, i + 1);
+    std::memset(script_holding(p, n - 1), 0, sizeof(ScriptHolding));
+    seg_set_i16(count_at, (i16)(n - 1));
+}
