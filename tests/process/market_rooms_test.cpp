@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -29,6 +30,42 @@ TEST(MarketRooms, the_three_agencies_are_entered_and_draw_with_the_market_rules)
                            "archive_film_title", "archive_series_title", "studio_rent", "studio_release"};
     for (const char *name : built)
         EXPECT_EQ(text.find(std::string("not built yet: ") + name + "\n"), std::string::npos) << name;
+    EXPECT_EQ(status, 0) << text;
+    std::filesystem::remove_all(dir);
+}
+
+// The field of the DAY line of day d and player p, e.g. "archive=" -> its number; -1 when absent.
+long day_field(const std::string &log, int d, int p, const std::string &field)
+{
+    std::string head = "DAY " + std::to_string(d) + " p" + std::to_string(p) + " ";
+    size_t at = log.find(head);
+    if (at == std::string::npos)
+        return -1;
+    std::string line = log.substr(at, log.find('\n', at) - at);
+    size_t f = line.find(field);
+    return f == std::string::npos ? -1 : std::atol(line.c_str() + f + field.size());
+}
+
+// The dealer's first offer bought (pointer on its shelf place), carried onto the bag (the hit
+// point is the carried picture's grab corner) and the room left by Escape: the next day's line
+// shows the human's archive one higher.
+TEST(MarketRooms, a_film_bought_and_bagged_in_the_film_agency_joins_the_archive)
+{
+    std::filesystem::path dir = game_stage("film_purchase");
+    Game g = game_launch(dir, {"QUENBO_DAYLOG=1", "QUENBO_SPEED=8", "QUENBO_CLOCK=8",
+                               "QUENBO_NEWGAME=1", "QUENBO_ROOM=8@8000",
+                               "QUENBO_ABSMOVES=9000:84:90,10000:233:64", "QUENBO_CLICKS=9100,10100",
+                               "QUENBO_KEYS=11000:ESCAPE"});
+    std::string text = game_wait_for(g, {"DAY 2 p1 "}, 90);
+    int status = game_stop(g);
+    text = read_all(g.log);
+    size_t entered = text.find("QUENBO_ROOM: Raum 8 betreten bei ");
+    ASSERT_NE(entered, std::string::npos) << text;
+    EXPECT_LT(std::atol(text.c_str() + entered + 33), 9000) << "entered after the first click";
+    long before = day_field(text, 1, 1, "archive=");
+    ASSERT_GE(before, 0) << text;
+    EXPECT_EQ(day_field(text, 2, 1, "archive="), before + 1) << text;
+    EXPECT_LT(day_field(text, 2, 1, "money="), day_field(text, 1, 1, "money=")) << text;
     EXPECT_EQ(status, 0) << text;
     std::filesystem::remove_all(dir);
 }
