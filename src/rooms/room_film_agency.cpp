@@ -258,12 +258,16 @@ void room_film_agency_drop_to_bag()
     i16 item = carried();
     if (item > FILM_AGENCY_BOUGHT)
         item = (i16)(item - FILM_AGENCY_BOUGHT);
-    set_carried(item);
     i16 n = seg_i16(BAG_COUNT);
-    if (n >= 0 && n < BAG_SLOTS) {
-        seg_set_i16(BAG_ITEMS + 2u * (u32)n, item);
-        seg_set_i16(BAG_COUNT, (i16)(n + 1));
+    if (n < 0 || n >= BAG_SLOTS) {
+        // Only a purchase the dealer withdrew meanwhile can meet a full bag here: it stays on
+        // the pointer (for the auctioneer) rather than being lost.
+        ui_warning(TEXT_BAG_FULL);
+        return;
     }
+    set_carried(item);
+    seg_set_i16(BAG_ITEMS + 2u * (u32)n, item);
+    seg_set_i16(BAG_COUNT, (i16)(n + 1));
     ui_carry_drop();
     room_set_substate(FILM_AGENCY_IDLE);
     ui_bag_panel(2, BAG_KIND);

@@ -217,6 +217,27 @@ TEST_F(FilmAgency, the_bag_holds_ten_and_an_unaffordable_offer_stays_on_the_shel
     EXPECT_EQ(bag_count(), 10);
 }
 
+TEST_F(FilmAgency, a_purchase_the_dealer_withdrew_meanwhile_stays_bought_and_goes_into_the_bag)
+{
+    buy();
+    *film_offer(1) = FilmOffer{};  // a new day emptied the shelf
+    to_counter();
+    EXPECT_EQ(substate(), FILM_AGENCY_CARRY_BAGGED);
+    EXPECT_EQ(carried_programme(), 5);
+    EXPECT_EQ(human()->money, MONEY - price);
+    // Escape puts it into the bag; with the bag full it stays on the pointer, not lost.
+    bag({11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    room_back();
+    close_warning();
+    EXPECT_TRUE(carrying());
+    EXPECT_EQ(bag_count(), 10);
+    bag({11});
+    room_back();
+    EXPECT_FALSE(carrying());
+    ASSERT_EQ(bag_count(), 2);
+    EXPECT_EQ(seg_i16(BAG_ITEMS + 2), 5);
+}
+
 TEST(FilmAgencyCells, bag_cells_run_five_a_row_from_x_224_and_rows_of_30_from_y_28)
 {
     struct Case {
