@@ -42,19 +42,21 @@ int bought_statistic(i16 item) { return item >= PROGRAMME_SERIES_BASE ? STAT_SER
 int sold_statistic(i16 item) { return item >= PROGRAMME_SERIES_BASE ? STAT_SERIES_SOLD : STAT_FILMS_SOLD; }
 
 // The owner and market-flag bytes of a film or series programme; null for any other number.
-u8 *owner_byte(i16 item)
+struct MarketBytes {
+    u8 *owner;
+    u8 *flags;
+};
+MarketBytes market_bytes(i16 item)
 {
-    if (programme_is_series(item) && item - PROGRAMME_SERIES_BASE <= SERIES_COUNT)
-        return &series_record(item - PROGRAMME_SERIES_BASE)->owner;
-    if (item >= 1 && item <= FILM_COUNT)
-        return &film_record(item)->owner;
-    return nullptr;
-}
-// The market flags follow the owner byte in both records.
-u8 *market_flags(i16 item)
-{
-    u8 *o = owner_byte(item);
-    return o ? o + 1 : nullptr;
+    if (programme_is_series(item) && item - PROGRAMME_SERIES_BASE <= SERIES_COUNT) {
+        SeriesRecord *r = series_record(item - PROGRAMME_SERIES_BASE);
+        return {&r->owner, &r->market_flags};
+    }
+    if (item >= 1 && item <= FILM_COUNT) {
+        FilmRecord *r = film_record(item);
+        return {&r->owner, &r->market_flags};
+    }
+    return {nullptr, nullptr};
 }
 
 void pick_up(i16 x, i16 y)
@@ -137,8 +139,8 @@ void hand_to_auctioneer()
 {
     i16 item = carried();
     ui_carry_drop();
-    const u8 *flags = market_flags(item);
-    if (flags == nullptr || (*flags & FILM_AUCTION_CLASS) == 0) {
+    MarketBytes b = market_bytes(item);
+    if (b.flags == nullptr || (*b.flags & FILM_AUCTION_CLASS) == 0) {
         room_sell_item();
         return;
     }
@@ -158,8 +160,8 @@ void hand_to_auctioneer()
     e->bid = price;
     human()->money += price;
     finance_add_statistic(sold_statistic(item), price);
-    *owner_byte(item) = 0;
-    *market_flags(item) &= (u8)~FILM_ON_MARKET;
+    *b.owner = 0;
+    *b.flags &= (u8)~FILM_ON_MARKET;
     room_set_substate(FILM_AGENCY_IDLE);
     ui_show_money();
 }
@@ -247,7 +249,7 @@ void room_sell_item()
     i16 item = carried();
     human()->money += programme_price(item);
     finance_add_statistic(sold_statistic(item), programme_price(item));
-    if (u8 *o = owner_byte(item))
+    if (u8 *o = market_bytes(item).owner)
         *o = 0;
     ui_show_money();
     room_set_substate(FILM_AGENCY_IDLE);
