@@ -2,7 +2,7 @@
 // the auction screen, and what the bag, the counter and the auctioneer do with a carried item.
 #include "rooms/room_agency.h"
 
-#include "game/game_pending.h"
+#include "audio/music.h"
 #include "game/room_anim.h"
 #include "game/room_manager.h"
 #include "rooms/room_dispatch.h"
