@@ -17,7 +17,7 @@
 #include "sim/finance.h"
 #include "sim/market.h"
 #include "sim/records.h"
-#include "sim/station_cost.h"
+#include "sim/station.h"
 #include "ui/ui_popup.h"
 #include "ui/ui_widgets.h"
 

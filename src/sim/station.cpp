@@ -162,11 +162,12 @@ i32 station_price_tier(i32 amount)
     return seg_i32(STATION_PRICE_TIERS + 12);
 }
 
+// Widened to 64 bits: a large reach times 2,464 would pass 32 bits.
 i32 station_cost_per_viewers(i16 player, i32 amount)
 {
-    i32 v = station_block(player)->totals.reach * VIEWERS_PER_REACH;
-    i32 d = v / 100;
-    return d != 0 ? (amount + v / 200) / d : 0;
+    i64 v = (i64)station_block(player)->totals.reach * VIEWERS_PER_REACH;
+    i64 d = v / 100;
+    return d != 0 ? (i32)((amount + v / 200) / d) : 0;
 }
 
 void station_commit_visit(i16 player)

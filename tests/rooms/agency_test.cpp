@@ -14,7 +14,7 @@
 #include "runtime/mem.h"
 #include "sim/market.h"
 #include "sim/records.h"
-#include "sim/station_cost.h"
+#include "sim/station.h"
 #include "ui/ui_window.h"
 
 #include <cstring>
