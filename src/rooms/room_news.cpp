@@ -28,6 +28,13 @@ struct Subscription {
 };
 constexpr Subscription SUBSCRIPTIONS[NEWS_CATEGORIES] = {{1000, 5}, {10000, 10}, {10000, 15}};
 
+// Host-only: the slot the carried item was lifted from, so Escape can put it back there; 0 when
+// it came from the agency list or its slot has been refilled by a swap.
+struct NewsStudioCarry {
+    i16 from_slot = 0;
+};
+NewsStudioCarry carry;
+
 NewsItem *carried() { return seg_at<NewsItem>(NEWS_MOVING_ITEM); }
 i16 paid_flag() { return seg_i16(NEWS_CARRIED_PAID); }
 void set_paid_flag(i16 v) { seg_set_i16(NEWS_CARRIED_PAID, v); }
@@ -121,6 +128,7 @@ void take_from_agency()
     }
     i16 h = human_player();
     set_paid_flag(1);
+    carry.from_slot = 0;
     *carried() = *news_list_item(h, e);
     news_archive_delete(h, e);
     news_draw_agency(2);
@@ -138,6 +146,7 @@ void take_from_slot(i16 o)
     if (k < 1 || k > NEWS_STUDIO_SLOT_COUNT || slot->story == 0)
         return;
     *carried() = *slot;
+    carry.from_slot = k;
     room_news_item_image(carried(), 164, (i16)(26 * (k - 1) + 18));
     slot->story = 0;
     redraw_lists(o);
@@ -164,6 +173,7 @@ void drop_on_slot(i16 o)
     NewsItem old = *slot;
     *slot = *carried();
     ui_carry_drop();
+    carry.from_slot = 0;  // a swapped-out item's slot now holds the dropped one
     if (old.story != 0) {
         *carried() = old;
         room_news_item_image(carried(), 156, (i16)(26 * (k - 1) + 18));
@@ -225,14 +235,21 @@ void room_news_click()
     }
 }
 
-// The dragging convention: an item from a slot (paid already) goes back to a free slot, an item
-// from the agency list back to the received list; only when every slot is taken (a swap filled
-// the last one) does a slot's item join the received list.
+// The dragging convention: an item from a slot (paid already) goes back to the slot it was lifted
+// from, or to a free slot when a swap has refilled that one; an item from the agency list goes back
+// to the received list; only when every slot is taken does a slot's item join the received list.
 void room_news_return_carried()
 {
     i16 o = room_owner(), h = human_player();
     NewsItem *item = carried();
     bool placed = false;
+    i16 from = carry.from_slot;
+    carry.from_slot = 0;
+    if (item->story != 0 && paid_flag() == 0 && o == h && from >= 1 && from <= NEWS_STUDIO_SLOT_COUNT &&
+        news_studio_slot(o, from)->story == 0) {
+        *news_studio_slot(o, from) = *item;
+        placed = true;
+    }
     if (item->story != 0 && paid_flag() == 0 && o == h)
         for (i16 k = 1; k <= NEWS_STUDIO_SLOT_COUNT && !placed; ++k)
             if (news_studio_slot(o, k)->story == 0) {

@@ -148,6 +148,28 @@ TEST_F(NewsStudio, escape_returns_a_carried_item_where_it_came_from)
     EXPECT_EQ(room_substate(), 0);
 }
 
+TEST_F(NewsStudio, escape_puts_a_slot_item_back_into_its_own_slot_not_the_first_free_one)
+{
+    slot(1, 1, 21);
+    slot(1, 3, 23);
+    open();
+    slot_click(3);
+    ASSERT_EQ(carried_story(), 23);
+    escape();
+    EXPECT_EQ(news_studio_slot(1, 2)->story, 0);
+    EXPECT_EQ(news_studio_slot(1, 3)->story, 23);
+
+    // After a swap the lifted item's slot holds the dropped one: it goes to the free slot.
+    slot_click(3);
+    slot_click(1);
+    ASSERT_EQ(carried_story(), 21);
+    escape();
+    EXPECT_EQ(news_studio_slot(1, 1)->story, 23);
+    EXPECT_EQ(news_studio_slot(1, 2)->story, 21);
+    EXPECT_EQ(news_studio_slot(1, 3)->story, 0);
+    EXPECT_EQ(received(), 0);
+}
+
 TEST_F(NewsStudio, tabs_and_pages_of_the_agency_list)
 {
     for (i16 s = 1; s <= 5; ++s)
