@@ -13,6 +13,7 @@
 #include "game/room_anim.h"
 #include "game/room_setup.h"
 #include "runtime/clock.h"
+#include "runtime/game_vars.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
@@ -162,12 +163,17 @@ void room_leave()
 
 void room_back_to_building()
 {
+    // Where Escape walks on without changing the sub-state: the boss's review and answer sets.
+    auto progress = [] {
+        return (i32)game_var(GAME_VAR_BOSS_REVIEW_STEP) << 16 | (u16)game_var(GAME_VAR_BOSS_MENU_STATE);
+    };
     while (room_current() != ROOM_BUILDING && room_current() != ROOM_TITLE) {
         i16 room = room_current(), top = stack_top();
         u16 sub = room_substate();
+        i32 step = progress();
         room_back();
         // A dialog whose Escape changes nothing would hold this loop for ever.
-        if (room_current() == room && stack_top() == top && room_substate() == sub)
+        if (room_current() == room && stack_top() == top && room_substate() == sub && progress() == step)
             break;
     }
 }

@@ -9,6 +9,8 @@
 #include "rooms/blocks.h"
 #include "rooms/dlg_office.h"
 #include "rooms/dlg_save.h"
+#include "rooms/dlg_speech.h"
+#include "rooms/room_boss.h"
 #include "rooms/room_agency.h"
 #include "rooms/room_dispatch.h"
 #include "rooms/room_news.h"
@@ -94,10 +96,10 @@ void present_base(u16 s)
 
 void boss_escape_talk()
 {
-    i16 talk = game_var(GAME_VAR_BOSS_TALK);
+    i16 talk = game_var(GAME_VAR_BOSS_MENU_STATE);
     if (talk > 1) {
-        game_var_set(GAME_VAR_BOSS_TALK, 1);
-        game_var_set(GAME_VAR_BOSS_TALK_2, 1);
+        game_var_set(GAME_VAR_BOSS_MENU_STATE, 1);
+        game_var_set(GAME_VAR_BOSS_MENU_CHOICE, 1);
         dlg_boss_dialogue(2, -1);
         gfx_present();
     } else if (talk == -1) {
@@ -284,7 +286,7 @@ void room_escape_dialog(i16 room, u16 s)
         present_base(0);
         break;
     case ROOM_NEWS_STUDIO * 16 + 2: room_news_return_carried(); break;
-    case ROOM_BOSS * 16 + 1: game_var_set(GAME_VAR_BOSS_TALK, 0); room_boss_click(); break;
+    case ROOM_BOSS * 16 + 1: game_var_set(GAME_VAR_BOSS_MENU_STATE, 0); room_boss_click(); break;
     case ROOM_BOSS * 16 + 2: boss_escape_talk(); break;
     case ROOM_ARCHIVE * 16 + 1: dlg_genre_menu(0, 0, 1); room_set_substate(0); break;
     case ROOM_ARCHIVE * 16 + 2:

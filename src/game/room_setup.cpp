@@ -8,7 +8,9 @@
 #include "game/room_manager.h"
 #include "rooms/dlg_new_game.h"
 #include "rooms/dlg_save.h"
+#include "rooms/dlg_speech.h"
 #include "rooms/room_dispatch.h"
+#include "rooms/room_boss.h"
 #include "rooms/room_office.h"
 #include "rooms/room_planner.h"
 #include "rooms/room_save_load.h"
@@ -243,8 +245,8 @@ void draw_contents(i16 r)
         game_var_set(GAME_VAR_NEWS_PENDING, 0);
         break;
     case ROOM_BOSS:
-        game_var_set(GAME_VAR_BOSS_TALK, 0);
-        room_set_substate((u16)game_var(GAME_VAR_BOSS_OPENING));
+        game_var_set(GAME_VAR_BOSS_MENU_STATE, 0);
+        room_set_substate((u16)game_var(GAME_VAR_BOSS_REVIEW));
         if (room_substate() == 1)
             room_boss_click();  // the boss speaks first
         else

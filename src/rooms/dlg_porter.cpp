@@ -1,5 +1,6 @@
 // The porter's speech box: the day's greeting beside his desk.
-#include "game/game_pending.h"
+#include "rooms/dlg_speech.h"
+
 #include "runtime/gfx_present.h"
 #include "runtime/mem.h"
 #include "runtime/txt_font.h"

@@ -7,6 +7,7 @@
 #include "rooms/dlg_new_game.h"
 #include "rooms/room_board.h"
 #include "rooms/room_building.h"
+#include "rooms/room_boss.h"
 #include "rooms/room_keys.h"
 #include "rooms/room_lift_panel.h"
 #include "rooms/room_office.h"
@@ -93,7 +94,7 @@ void room_handler_click(i16 room)
     case 0: building_click(); break;
     case ROOM_OFFICE: room_office_click(); break;
     case 2: room_news_click(); break;
-    case 3: room_boss_click(); break;
+    case ROOM_BOSS: room_boss_click(); break;
     case 4: room_archive_click(); break;
     case 5: room_studio_click(); break;
     case 8: room_film_agency_click(); break;

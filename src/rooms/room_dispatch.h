@@ -25,7 +25,6 @@ i16 room_pause_allowed();
 
 // Click handlers of the rooms of later modules (forwarding stubs until they are built).
 void room_news_click();
-void room_boss_click();
 void room_archive_click();
 void room_studio_click();
 void room_film_agency_click();

@@ -1,7 +1,7 @@
 // The porter's desk: the greeting names the human, and the bailiff's news its victim.
 #include "rooms/room_porter.h"
 
-#include "game/game_pending.h"
+#include "rooms/dlg_speech.h"
 #include "runtime/game_vars.h"
 #include "runtime/image_fields.h"
 #include "runtime/mem.h"

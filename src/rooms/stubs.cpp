@@ -7,17 +7,6 @@
 #include "shell/stub.h"
 #include "shell/types.h"
 
-// The boss's review is not built: a click or Escape during it ends the review at once, as its
-// last step does, so the human can leave the room and the day's end can bring everyone home.
-void room_boss_click()
-{
-    QUENBO_STUB("room_boss_click");
-    if (room_substate() != 1)
-        return;
-    room_set_substate(0);
-    game_var_set(GAME_VAR_BOSS_OPENING, 2);
-    room_back();
-}
 void room_archive_click() { QUENBO_STUB("room_archive_click"); }
 void room_studio_click() { QUENBO_STUB("room_studio_click"); }
 void room_supermarket_click() { QUENBO_STUB("room_supermarket_click"); }
@@ -42,12 +31,9 @@ void room_draw_office_pile() { QUENBO_STUB("room_draw_office_pile"); }
 void room_draw_office_props() { QUENBO_STUB("room_draw_office_props"); }
 void room_draw_film_agency_picture() { QUENBO_STUB("room_draw_film_agency_picture"); }
 void room_draw_desk_items() { QUENBO_STUB("room_draw_desk_items"); }
-void dlg_speech_box(i16, char *) { QUENBO_STUB("dlg_speech_box"); }
-void dlg_boss_dialogue(i16, i16) { QUENBO_STUB("dlg_boss_dialogue"); }
 void dlg_studio_menu(i16) { QUENBO_STUB("dlg_studio_menu"); }
 void dlg_supermarket_menu(i16) { QUENBO_STUB("dlg_supermarket_menu"); }
 void dlg_present_catalogue(i16) { QUENBO_STUB("dlg_present_catalogue"); }
-void dlg_sweetheart_greeting(i16) { QUENBO_STUB("dlg_sweetheart_greeting"); }
 void dlg_sweetheart_panel() { QUENBO_STUB("dlg_sweetheart_panel"); }
 void dlg_shopping_list_panel() { QUENBO_STUB("dlg_shopping_list_panel"); }
 void dlg_shopping_list_header() { QUENBO_STUB("dlg_shopping_list_header"); }

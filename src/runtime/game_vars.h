@@ -31,7 +31,7 @@ constexpr int GAME_VAR_WATCHED_CHANNEL = 28;      // channel the monitor and the
 constexpr int GAME_VAR_EMPTY_PROGRAMMES = 30;
 constexpr int GAME_VAR_EMPTY_ADVERTS = 31;
 constexpr int GAME_VAR_AWARD_WINNER = 32;
-constexpr int GAME_VAR_PLANNER_DAY = 36;          // cleared by the daily shift
+constexpr int GAME_VAR_BOSS_REVIEW_STEP = 36;     // step 0..4 of the boss's review; cleared by the daily shift
 constexpr int GAME_VAR_TV_PICTURE_OFF = 37;       // 0 on, 30 off
 constexpr int GAME_VAR_MUSIC_OFF = 38;
 constexpr int GAME_VAR_HUMAN_VALUE = 39;          // the human's unscaled programme value
@@ -45,7 +45,8 @@ constexpr int GAME_VAR_START_SEQUENCE = 51;       // 1 while the start sequence 
                                                   // over the full width
 constexpr int GAME_VAR_ESTATE_PILES = 52;         // pile count, clamped to 0..10 when read
 constexpr int GAME_VAR_TV_FAMILY_OFF = 53;        // 0 on, 30 off
-constexpr int GAME_VAR_BOSS_OPENING = 54;         // the boss's opening view; also: the review is due
+constexpr int GAME_VAR_BOSS_REVIEW = 54;          // 1 = the boss's review is due, 2 = done: the boss
+                                                  // room's sub-state on entry
 constexpr int GAME_VAR_SLOW_WALK = 55;            // 1 = the human walks with step 2
 constexpr int GAME_VAR_ROOM_OWNER = 56;           // owner 1..3 of the room shown, 0 nobody
 constexpr int GAME_VAR_LIFT_BOARDING = 58;        // figure boarding the lift, -1 none
@@ -90,8 +91,8 @@ constexpr int GAME_VAR_FLAGS = 96;                // word of game_flag bits
 constexpr int GAME_VAR_WATCHDOG = 97;             // 1: the watchdog event waits for an adult film
 constexpr int GAME_VAR_NO_CLOCK_STEP = 98;
 constexpr int GAME_VAR_LIFT_PANEL_SECONDS = 99;
-constexpr int GAME_VAR_BOSS_TALK = 100;
-constexpr int GAME_VAR_BOSS_TALK_2 = 101;
+constexpr int GAME_VAR_BOSS_MENU_STATE = 100;     // 0 greeting, 1..5 answer set, -1 final reply, -2 done
+constexpr int GAME_VAR_BOSS_MENU_CHOICE = 101;    // the answer shown, 1..the set's count
 constexpr int GAME_VAR_CLOCK_FROZEN = 102;
 constexpr int GAME_VAR_DIFFICULTY = 103;          // 1..3
 constexpr int GAME_VAR_NEWS_PENDING = 104;
@@ -110,11 +111,11 @@ constexpr SegSpan GAME_VAR_SPANS[] = {
     {GAME_VAR_POINTER_MAX_Y, 1}, {GAME_VAR_SHUTTER_STATE, 1}, {GAME_VAR_SHUTTER, 1},
     {GAME_VAR_CHART_PERIOD, 1}, {GAME_VAR_CHART_PLAYER, 1}, {GAME_VAR_CHART_SCALE, 1},
     {GAME_VAR_WATCHED_CHANNEL, 1}, {GAME_VAR_EMPTY_PROGRAMMES, 1}, {GAME_VAR_EMPTY_ADVERTS, 1},
-    {GAME_VAR_AWARD_WINNER, 1}, {GAME_VAR_PLANNER_DAY, 1}, {GAME_VAR_TV_PICTURE_OFF, 1},
+    {GAME_VAR_AWARD_WINNER, 1}, {GAME_VAR_BOSS_REVIEW_STEP, 1}, {GAME_VAR_TV_PICTURE_OFF, 1},
     {GAME_VAR_MUSIC_OFF, 1}, {GAME_VAR_HUMAN_VALUE, 1}, {GAME_VAR_MESSAGE_PLAYER, 1},
     {GAME_VAR_INFOBOX_SHOWN, 1}, {GAME_VAR_OFFICE_PILE, 1}, {GAME_VAR_FILM_AGENCY_PICTURE, 1},
     {GAME_VAR_STARTED, 1}, {GAME_VAR_START_SEQUENCE, 1}, {GAME_VAR_ESTATE_PILES, 1},
-    {GAME_VAR_TV_FAMILY_OFF, 1}, {GAME_VAR_BOSS_OPENING, 1}, {GAME_VAR_SLOW_WALK, 1},
+    {GAME_VAR_TV_FAMILY_OFF, 1}, {GAME_VAR_BOSS_REVIEW, 1}, {GAME_VAR_SLOW_WALK, 1},
     {GAME_VAR_ROOM_OWNER, 1}, {GAME_VAR_LIFT_BOARDING, 1}, {GAME_VAR_NOTICE_BASE + 1, 3},
     {GAME_VAR_LIVE_SHOW_29, 1}, {GAME_VAR_PRESENT_MODE, 1}, {GAME_VAR_PENDING_DX, 1},
     {GAME_VAR_PENDING_DY, 1}, {GAME_VAR_INPUT_EVENT, 1}, {GAME_VAR_LIFT_SPEED, 1},
@@ -128,7 +129,7 @@ constexpr SegSpan GAME_VAR_SPANS[] = {
     {GAME_VAR_BLOCKS_ROTATION, 1}, {GAME_VAR_BLOCKS_DELAY, 1}, {GAME_VAR_BLOCKS_ROWS, 1},
     {GAME_VAR_BLOCKS_MOVE, 1}, {GAME_VAR_BLOCKS_BEST, 1}, {GAME_VAR_FLAGS, 1},
     {GAME_VAR_WATCHDOG, 1}, {GAME_VAR_NO_CLOCK_STEP, 1}, {GAME_VAR_LIFT_PANEL_SECONDS, 1},
-    {GAME_VAR_BOSS_TALK, 1}, {GAME_VAR_BOSS_TALK_2, 1}, {GAME_VAR_CLOCK_FROZEN, 1},
+    {GAME_VAR_BOSS_MENU_STATE, 1}, {GAME_VAR_BOSS_MENU_CHOICE, 1}, {GAME_VAR_CLOCK_FROZEN, 1},
     {GAME_VAR_DIFFICULTY, 1}, {GAME_VAR_NEWS_PENDING, 1}, {GAME_VAR_SAVE_RESULT, 1},
     {GAME_VAR_PAUSE_REQUEST, 1}, {GAME_VAR_LIVE_SHOW_187, 1}, {GAME_VAR_BLOCKS_ENABLED, 1}
 };

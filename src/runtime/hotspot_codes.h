@@ -55,6 +55,13 @@ enum OfficeClick : i8 {
     OFFICE_CLICK_BLOCKS_DROP = 74,      // the well
 };
 
+// The boss's answer menu (room 3, sub-state 2).
+enum BossClick : i8 {
+    BOSS_CLICK_UP = 36,                 // the answer before
+    BOSS_CLICK_DOWN = 37,               // the answer after
+    BOSS_CLICK_CHOOSE = 73,             // the answer shown
+};
+
 // The title screen (room 65).
 enum TitleClick : i8 {
     TITLE_CLICK_PLAY_AS_1 = 4,          // 4..6: the human plays that player

@@ -134,9 +134,9 @@ constexpr HotspotEntry seg_init_hotspots[HOTSPOT_COUNT] = {
     {184,  72, 199,  87, 58,  1, 0, SAVE_ROOM_CLICK_NO}, // 125 save/load: no
     {123,  64, 146,  87, 58,  2, 0, SAVE_ROOM_CLICK_SAVE}, // 126 save/load: save
     {181,  64, 204,  87, 58,  2, 0, SAVE_ROOM_CLICK_LOAD}, // 127 save/load: load
-    {172,  76, 299, 107,  3,  2, 1, 73}, // 128 boss: choose the highlighted answer
-    {156,  76, 171,  91,  3,  2, 1, 36}, // 129 boss: answer: up
-    {156,  92, 171, 107,  3,  2, 1, 37}, // 130 boss: answer: down
+    {172,  76, 299, 107,  3,  2, 1, BOSS_CLICK_CHOOSE}, // 128 boss: choose the highlighted answer
+    {156,  76, 171,  91,  3,  2, 1, BOSS_CLICK_UP}, // 129 boss: answer: up
+    {156,  92, 171, 107,  3,  2, 1, BOSS_CLICK_DOWN}, // 130 boss: answer: down
     { 28,  44, 100,  56, 65,  0, 0, TITLE_CLICK_NAME_1}, // 131 title: type the name of player 1
     { 28,  58, 100,  70, 65,  0, 0, TITLE_CLICK_PLAY_AS_1}, // 132 title: play as player 1
     {124,  44, 196,  56, 65,  0, 0, TITLE_CLICK_NAME_2}, // 133 title: type the name of player 2

@@ -180,7 +180,7 @@ void day_start()
     rival_ai_new_day();
     broadcast_rotate_trend();
     game_var_set(GAME_VAR_OFFICE_PILE, (i16)(game_var(GAME_VAR_OFFICE_PILE) + 1));
-    game_var_set(GAME_VAR_BOSS_OPENING, 1);
+    game_var_set(GAME_VAR_BOSS_REVIEW, 1);
     send_players_to_work();
 }
 

@@ -36,7 +36,7 @@ void schedule_start_day()
             g->advert[s] = 0;
         }
     }
-    game_var_set(GAME_VAR_PLANNER_DAY, 0);
+    game_var_set(GAME_VAR_BOSS_REVIEW_STEP, 0);
     game_var_set(GAME_VAR_EVENT_ROOM, 0);
 }
 

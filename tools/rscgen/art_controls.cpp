@@ -208,6 +208,18 @@ Canvas answer_button(bool yes)
     return cv;
 }
 
+// An arrow button pointing up or down: the boss's answer menu steps through the answers with them.
+Canvas step_button(bool up)
+{
+    Canvas cv = button(BUTTON, BUTTON, art_rgb(4, 4, 5));
+    for (int r = 0; r < 5; ++r) {
+        int y = up ? 4 + r : 11 - r;
+        art_fill(cv, 7 - r, y, 2 + 2 * r, 1, C_INK);
+    }
+    art_fill(cv, 6, up ? 9 : 3, 4, 4, C_INK);
+    return cv;
+}
+
 Canvas name_field()
 {
     Canvas cv = art_canvas(79, 8, C_WHITE);
@@ -294,6 +306,8 @@ void art_save_room_controls(std::vector<Canvas> &sheet)
     art_set(sheet, 3, answer_button(true));
     art_set(sheet, 4, answer_button(false));
     art_set(sheet, 5, name_field());
+    art_set(sheet, 6, step_button(true));
+    art_set(sheet, 7, step_button(false));
 }
 
 Canvas art_open_safe()

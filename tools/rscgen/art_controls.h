@@ -12,7 +12,8 @@ void art_planner_controls(std::vector<Canvas> &sheet);
 // Sheet 175: the chart and balance-sheet pieces (1..13, 20, 29..43) and the options panel
 // (21..28).
 void art_chart_controls(std::vector<Canvas> &sheet);
-// Sheet 182: save and load (1, 2), yes and no (3, 4) and the empty name field (5).
+// Sheet 182, shared by the save room and the boss: save and load (1, 2), yes and no (3, 4), the
+// empty name field (5), and the boss's answer arrows up and down (6, 7).
 void art_save_room_controls(std::vector<Canvas> &sheet);
 // Sheet 161: the board's plates (1 no room, 2..4 the players, 5 neutral), the divider (6) and
 // the empty place (7).

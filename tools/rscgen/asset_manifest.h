@@ -313,6 +313,8 @@ inline constexpr AssetShape ASSET_SHAPES[] = {
     // first band, the number plate under its two digits, the floor line tiled every 8 px.
     {160, 1, 8, 16, 16, 11, 11}, {160, 12, 15, 16, 16, 11, 11}, {160, 9, 9, 120, 120, 12, 12},
     {160, 10, 10, 16, 16, 12, 12}, {160, 11, 11, 8, 8, 15, 15},
+    // Boss: the answer arrows at (156, 76) and (156, 92) on 16x16 click areas.
+    {182, 6, 7, 16, 16, 16, 16},
     {156, 2, 2, 16, 16, 30, 30},
     {157, 1, 1, 16, 16, 29, 29}, {157, 2, 3, 16, 16, 16, 16},
     {165, 6, 6, 16, 16, 29, 29},
