@@ -28,6 +28,8 @@ protected:
     {
         GameDataTest::SetUp();
         testhost_set_sleep_advances(1);
+        // The button held, so the dismissal's fall scene, which waits for a click, runs through.
+        testhost_set_mouse(0, 0, 1);
         game_init_data();
         res_load_game_data();
         ASSERT_EQ(save_load_game(RES_NEW_GAME_STATE), 0);
