@@ -18,10 +18,63 @@ i16 award_daily_jury()
 }
 void event_choose_daily() { QUENBO_STUB("event_choose_daily"); }
 
-// Rivals: their pots are not kept and they make no plans.
-void rival_add_income(i16, i32, i16) { QUENBO_STUB("rival_add_income"); }
-void rival_update_spend_average(i16) { QUENBO_STUB("rival_update_spend_average"); }
-void rival_ai_new_day() { QUENBO_STUB("rival_ai_new_day"); }
+// Rivals' deals: they buy, sell, build and produce nothing, give no presents and sabotage no one;
+// each step moves on. No transmitter work is ever due, so step 4 runs the advert passes.
+#include "sim/rival_deals.h"
+void rival_buy_films() { QUENBO_STUB("rival_buy_films"); }
+void rival_settle_purchases() { QUENBO_STUB("rival_settle_purchases"); }
+void rival_sell_films() { QUENBO_STUB("rival_sell_films"); }
+void rival_buy_news() { QUENBO_STUB("rival_buy_news"); }
+i16 rival_transmitter_ready()
+{
+    QUENBO_STUB("rival_transmitter_ready");
+    return 0;
+}
+void rival_coverage_step() { QUENBO_STUB("rival_coverage_step"); }
+void rival_site_scan() { QUENBO_STUB("rival_site_scan"); }
+i16 rival_studio_plan(int)
+{
+    QUENBO_STUB("rival_studio_plan");
+    return 0;
+}
+void rival_rent_studio() { QUENBO_STUB("rival_rent_studio"); }
+void rival_buy_script() { QUENBO_STUB("rival_buy_script"); }
+void rival_book_studio() { QUENBO_STUB("rival_book_studio"); }
+void rival_cast_production() { QUENBO_STUB("rival_cast_production"); }
+void rival_start_production() { QUENBO_STUB("rival_start_production"); }
+i16 rival_history_quality(int)
+{
+    QUENBO_STUB("rival_history_quality");
+    return 0;
+}
+void rival_buy_present() { QUENBO_STUB("rival_buy_present"); }
+void rival_give_present() { QUENBO_STUB("rival_give_present"); }
+void rival_sabotage() { QUENBO_STUB("rival_sabotage"); }
+
+// Rivals' schedule and contracts: the office plans nothing and ends its step, no contract is
+// signed, and every contract counts as planned.
+#include "sim/rival_advert.h"
+#include "sim/rival_advert_pass.h"
+#include "sim/rival_office.h"
+#include "sim/rival_polish.h"
+#include "sim/rival.h"
+void rival_office_step()
+{
+    QUENBO_STUB("rival_office_step");
+    rival_ai_next_step();
+}
+void rival_polish_schedule() { QUENBO_STUB("rival_polish_schedule"); }
+void rival_repair_slots() { QUENBO_STUB("rival_repair_slots"); }
+void rival_check_adverts() { QUENBO_STUB("rival_check_adverts"); }
+void rival_fill_adverts() { QUENBO_STUB("rival_fill_adverts"); }
+void rival_shift_adverts() { QUENBO_STUB("rival_shift_adverts"); }
+void rival_visit_ad_agency() { QUENBO_STUB("rival_visit_ad_agency"); }
+i8 rival_spots_per_day(int, int)
+{
+    QUENBO_STUB("rival_spots_per_day");
+    return 0;
+}
+void rival_advert_requirements() { QUENBO_STUB("rival_advert_requirements"); }
 // No rival bids for a transmitter the human sells.
 i32 rival_transmitter_bid(i16, i16, i16)
 {
@@ -34,9 +87,6 @@ void contract_update_spot(i16, i16, i16, i16) { QUENBO_STUB("contract_update_spo
 void infobox_load_programme_title() { QUENBO_STUB("infobox_load_programme_title"); }
 void family_draw_background() { QUENBO_STUB("family_draw_background"); }
 void family_draw_figure(i16) { QUENBO_STUB("family_draw_figure"); }
-
-// The rivals' thinking of every frame-pump pass: they stand still.
-void rival_ai_tick() { QUENBO_STUB("rival_ai_tick"); }
 
 // The building event's actor: it does not move.
 void event_step_actor() { QUENBO_STUB("event_step_actor"); }
@@ -52,6 +102,6 @@ void studio_book_visit_purchases(i16) { QUENBO_STUB("studio_book_visit_purchases
 void studio_draw_cast() { QUENBO_STUB("studio_draw_cast"); }
 void studio_draw_props() { QUENBO_STUB("studio_draw_props"); }
 
-// A new game starts with no stock handed out and the rivals' plans as the new-game state left them.
+// A new game starts with no stock handed out.
 void newgame_distribute_stock() { QUENBO_STUB("newgame_distribute_stock"); }
-void rival_ai_init() { QUENBO_STUB("rival_ai_init"); }
+
