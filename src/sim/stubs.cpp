@@ -51,32 +51,6 @@ void rival_buy_present() { QUENBO_STUB("rival_buy_present"); }
 void rival_give_present() { QUENBO_STUB("rival_give_present"); }
 void rival_sabotage() { QUENBO_STUB("rival_sabotage"); }
 
-// Rivals' contracts: none is signed, every contract counts as planned and suits every
-// programme, and no spot is placed.
-#include "sim/rival_advert.h"
-#include "sim/rival_advert_pass.h"
-void rival_check_adverts() { QUENBO_STUB("rival_check_adverts"); }
-void rival_fill_adverts() { QUENBO_STUB("rival_fill_adverts"); }
-void rival_shift_adverts() { QUENBO_STUB("rival_shift_adverts"); }
-void rival_visit_ad_agency() { QUENBO_STUB("rival_visit_ad_agency"); }
-i8 rival_spots_per_day(int, int)
-{
-    QUENBO_STUB("rival_spots_per_day");
-    return 0;
-}
-void rival_advert_requirements() { QUENBO_STUB("rival_advert_requirements"); }
-void contract_update_spot(i16, i16, i16, i16) { QUENBO_STUB("contract_update_spot"); }
-int rival_contracts_satisfied()
-{
-    QUENBO_STUB("rival_contracts_satisfied");
-    return 1;
-}
-void rival_place_spots(int, int, int) { QUENBO_STUB("rival_place_spots"); }
-int rival_contract_fits_slot(int, int, int)
-{
-    QUENBO_STUB("rival_contract_fits_slot");
-    return 1;
-}
 // No rival bids for a transmitter the human sells.
 i32 rival_transmitter_bid(i16, i16, i16)
 {
