@@ -63,19 +63,19 @@ TEST_F(RivalAdvert, a_rival_signs_no_targeted_contract_and_never_more_than_eight
     for (int c = 1; c <= 20; ++c)
         contract(c, 1, 1, 5, 1000 * c, c % 2 ? (i8)3 : (i8)0);  // odd numbers name a genre
     contract(21, 1, 1, 5, 99000, -4);  // an exclusion only: signable
+    // The racks are refilled by hand before each visit with the contracts nobody holds (the
+    // agency's own refill draws only contracts with an advertiser).
+    auto on_rack = [](int c) {
+        for (int k = 1; k <= 10; ++k)
+            if (ad_offer(k)->contract == c)
+                return true;
+        return false;
+    };
     for (int visit = 0; visit < 4; ++visit) {
         for (int j = 1; j <= 10; ++j)
-            if (ad_offer(j)->contract == 0)
-                for (int c = 21; c >= 1; --c)
-                    if (ad_contract(c)->state == 4 && [&] {
-                            for (int k = 1; k <= 10; ++k)
-                                if (ad_offer(k)->contract == c)
-                                    return false;
-                            return true;
-                        }()) {
-                        offer(j, c);
-                        break;
-                    }
+            for (int c = 21; c >= 1 && ad_offer(j)->contract == 0; --c)
+                if (ad_contract(c)->state != 2 && !on_rack(c))
+                    offer(j, c);
         rival_visit_ad_agency();
         EXPECT_LE(seg_i16(CONTRACT_COUNTS + 4), RIVAL_CONTRACTS_MAX);
     }

@@ -129,13 +129,51 @@ protected:
         }
     }
 
+    struct Held {
+        int p, c, deadline;
+        bool operator<(const Held &o) const
+        {
+            return p != o.p ? p < o.p : c != o.c ? c < o.c : deadline < o.deadline;
+        }
+    };
+    std::set<Held> held()
+    {
+        std::set<Held> h;
+        for (int p = 2; p <= 3; ++p)
+            for (int j = 1; j <= seg_i16(CONTRACT_COUNTS + 2u * (u32)p); ++j)
+                h.insert({p, contract_list_entry(p, j)->contract, contract_list_entry(p, j)->deadline_day});
+        return h;
+    }
+    // A contract leaves a rival's list either paid (its completed cell stands in the grid) or
+    // penalised at its deadline: once, and never for no reason.
+    void account(const std::set<Held> &before, int day)
+    {
+        std::set<Held> now = held();
+        for (const Held &h : before) {
+            if (now.count(h))
+                continue;
+            bool completed = false;
+            for (int s = 1; s <= 14; ++s)
+                completed = completed || schedule_grid(h.p)->advert[s] == h.c + ADVERT_COMPLETED ||
+                            schedule_yesterday(h.p)->advert[s] == h.c + ADVERT_COMPLETED;
+            if (completed)
+                ++settled[0];
+            else if (seg_i16(GAME_DAY) >= h.deadline)
+                ++settled[1];
+            else
+                ADD_FAILURE() << "day " << day << ": contract " << h.c << " of p" << h.p << " lost";
+        }
+    }
+
     void run_day(int day)
     {
         int blocks = 0;
         for (i32 t = 0; t < CLOCK_DAY_SECONDS; t += 30) {
             set_clock(t);
             u8 before = seg_u8(BROADCAST_PHASE);
+            std::set<Held> lists = held();
             clock_step(0);
+            account(lists, day);
             if (seg_u8(BROADCAST_PHASE) == 2 && before != 2) {
                 check_images(day, clock_hour_slot());
                 ++blocks;
@@ -155,7 +193,9 @@ protected:
         EXPECT_EQ(blocks, 7) << day;
         check_counters(day);
         set_time(17, 0);
+        std::set<Held> lists = held();
         day_start();
+        account(lists, day);
         set_clock(0);
         check_counters(day);
         check_budgets(day);
@@ -175,6 +215,7 @@ protected:
 
     std::set<int> steps[2];
     int planned[4] = {0}, aired[4] = {0}, paid[4] = {0};
+    int settled[2] = {0};  // paid, penalised
 };
 
 TEST_F(RivalRun, twenty_days_with_both_rivals)
@@ -198,6 +239,7 @@ TEST_F(RivalRun, twenty_days_with_both_rivals)
         for (int step : {STEP_OFFICE, STEP_AD_AGENCY, STEP_FILM_AGENCY, STEP_NEWS, STEP_TRANSMITTERS,
                          STEP_VISIT_HUMAN, STEP_VISIT_RIVAL, STEP_POLISH})
             EXPECT_TRUE(steps[ai].count(step)) << "rival " << ai << " never at step " << step;
+    EXPECT_GT(settled[0], 0);
     for (int p = 2; p <= 3; ++p) {
         EXPECT_GT(planned[p], DAYS * 7 / 2) << p;
         EXPECT_GT(aired[p], 0) << p;
