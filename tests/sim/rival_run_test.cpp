@@ -4,60 +4,27 @@
 // after every hour and the human's balance identity holds every day.
 #include "game/building_lift.h"
 #include "game/building_view_figures.h"
-#include "game/game_phase_boot.h"
-#include "sim/res_game_data.h"
-#include "runtime/txt_table.h"
-#include "sim/rival_estimate.h"
-#include "sim/save_walk.h"
-#include "sim/schedule.h"
 
-#include "day_fixture.h"
-#include "day_stock.h"
+#include "day_run.h"
 #include "rival_fixture.h"
 
-#include <cstdlib>
 #include <set>
-#include <sstream>
-#include <string>
-#include <vector>
 
 namespace {
 
 constexpr int DAYS = 20;
 constexpr int FIGURE_STEPS_PER_CLOCK_STEP = 12;  // 30 game seconds at speed 30: 50 ticks / 4
 
-class RivalRun : public DayState {
+class RivalRun : public DayRun {
 protected:
-    void TearDown() override
+    // The day run's start with its stock, then two contracts for each rival and the rivals'
+    // start budgets as the title screen sets them.
+    void start_rivals()
     {
-        unsetenv("QUENBO_DAYLOG");
-        unsetenv("QUENBO_AUTOPLAN");
-        DayState::TearDown();
-    }
-
-    void start()
-    {
-        install_data();
-        seg_set_i16(GAME_LANGUAGE, LANG_ENGLISH);
-        game_init_data();
-        res_load_game_data();
-        std::vector<u8> state(SAVE_STREAM_SIZE);
-        ASSERT_EQ(res_read_all(43, state.data()), (i32)SAVE_STREAM_SIZE);
-        ASSERT_EQ(save_walk_read(state.data(), SAVE_STREAM_SIZE), (i32)SAVE_STREAM_SIZE);
-        player_record(1)->money = 200000;
-        player_record(1)->image = 34;
-        for (int p = 2; p <= 3; ++p)
-            player_record(p)->money = 300000;
-        game_var_set(GAME_VAR_TV_PICTURE_OFF, 1);
-        game_var_set(GAME_VAR_TV_FAMILY_OFF, 1);
+        start();
         game_var_set(GAME_VAR_DIFFICULTY, 2);
-        setenv("QUENBO_DAYLOG", "1", 1);
-        setenv("QUENBO_AUTOPLAN", "1", 1);  // the human's evenings are filled from its library
-        day_stock_give_films();
         give_contracts();
         rival_ai_init();
-        seg_set_i16(GAME_DAY, 0);
-        day_start();
     }
 
     // Each rival starts with two contracts without targets, as the new game's stock would.
@@ -66,7 +33,7 @@ protected:
         int given[4] = {0};
         for (int c = 1; c <= CONTRACT_COUNT; ++c) {
             AdContract *k = ad_contract(c);
-            if (k->state != 0 || k->targets[0] != 0 || k->level > 3 || k->days < 2)
+            if (k->state != 0 || k->targets[0] != 0 || k->level > 3 || k->days < 2 || k->spots == 0)
                 continue;
             for (int p = 2; p <= 3; ++p)
                 if (given[p] < 2) {
@@ -81,14 +48,6 @@ protected:
                 }
         }
         seg_set_u8(RIVAL_CURRENT, 0);
-    }
-
-    void check_images(int day, int slot)
-    {
-        int sum = 0;
-        for (int p = 1; p <= PLAYER_COUNT; ++p)
-            sum += image(p);
-        EXPECT_EQ(sum, 100) << "day " << day << " slot " << slot;
     }
 
     // Every rival's counters against its advert cells: today's pending and aired spots,
@@ -221,7 +180,7 @@ protected:
 TEST_F(RivalRun, twenty_days_with_both_rivals)
 {
     testing::internal::CaptureStderr();
-    start();
+    start_rivals();
     for (int day = 1; day <= DAYS; ++day)
         run_day(day);
     std::string err = testing::internal::GetCapturedStderr();
