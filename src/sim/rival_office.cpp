@@ -205,8 +205,10 @@ void rival_schedule_live_shows()
         if (f->status_flags & FILM_SCHEDULED)
             continue;
         int cell = f->live_day == day ? f->live_slot : f->live_day == day + 1 ? f->live_slot + 7 : 0;
-        // A live hour already begun or past cannot be placed (the planner would only warn).
-        if (cell < first || cell > SLOT_LAST_TOMORROW || f->live_slot < 1 || f->live_slot > 7)
+        // A live hour already begun or past, or a show running past 1 AM, cannot be placed: the
+        // planner would only warn the human, tick after tick.
+        if (cell < first || cell > SLOT_LAST_TOMORROW || f->live_slot < 1 || f->live_slot > 7 ||
+            cell + f->length - 1 > rival_day_last(cell))
             continue;
         ScheduleGrid *g = schedule_grid(p);
         if (g->programme[cell] == PROGRAMME_CONTINUATION) {

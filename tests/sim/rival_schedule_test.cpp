@@ -2,6 +2,7 @@
 // planning with small fixture libraries: open slots, free runs, series once a day, the first
 // survivor, the grid invariant, and the polishing.
 #include "sim/day.h"
+#include "ui/ui_window.h"
 #include "sim/planner.h"
 #include "sim/schedule.h"
 #include "sim/rival_estimate.h"
@@ -253,6 +254,41 @@ TEST_F(RivalSchedule, polishing_aims_at_a_better_rank_above_difficulty_one)
     rival_polish_schedule();
     EXPECT_EQ(schedule_grid(2)->programme[4], 41);
     expect_grid_sound(2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RivalSchedule, live_shows_go_to_their_hour_only_while_it_is_open_and_fits)
+{
+    struct Case {
+        i16 hour, live_day, live_slot;
+        u8 length;
+        int cell;  // where it stands afterwards, 0 = not placed
+    } cases[] = {
+        {17, 1, 3, 1, 3},   // today
+        {17, 2, 3, 1, 10},  // tomorrow
+        {21, 1, 3, 1, 0},   // its hour is past
+        {17, 1, 7, 2, 0},   // it would run past 1 AM
+        {17, 3, 3, 1, 0},   // another day
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        set_time(c.hour, 0);
+        FilmRecord *f = film(29, GENRE_LIVE, 50, c.length);
+        f->live_day = c.live_day;
+        f->live_slot = c.live_slot;
+        shelve(2, GENRE_LIVE, 29);
+        schedule_grid(2)->programme[c.cell == 0 ? 3 : c.cell] = 0;
+        rival_schedule_live_shows();
+        int found = 0;
+        for (int s = 1; s <= 14; ++s)
+            if (schedule_grid(2)->programme[s] == 29)
+                found = s;
+        EXPECT_EQ(found, c.cell) << c.hour << " " << c.live_day << " " << c.live_slot;
+        EXPECT_EQ(seg_i16(WINDOW_STACK_COUNT), 0) << "no warning box for a rival's live show";
+    }
 }
 
 }  // namespace
