@@ -13,6 +13,7 @@
 #include "sim/rival_deals.h"
 #include "ui/ui_status.h"
 
+#include <cstddef>
 #include <cstdlib>
 
 namespace {
