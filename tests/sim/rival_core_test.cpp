@@ -83,6 +83,11 @@ TEST_F(RivalCore, the_fine_doubles_up_to_two_hundred_thousand)
     const i32 FINES[] = {10000, 20000, 40000, 80000, 160000, 200000, 200000};
     i32 money = 1000000, statistic = 0;
     for (i32 fine : FINES) {
+        // The entry check and the walk out that follow a fine move both on; each meeting starts
+        // afresh.
+        stand_at(2, 1, 0);
+        stand_at(1, 1, 0);
+        set_step(0, STEP_OFFICE);
         rival_ai_arrived();
         money -= fine;
         statistic += fine;
@@ -93,7 +98,8 @@ TEST_F(RivalCore, the_fine_doubles_up_to_two_hundred_thousand)
     EXPECT_EQ(seg_i32(RIVAL_FINE), 200000);
     EXPECT_EQ(game_var(GAME_VAR_MESSAGE_TEXT), TEXT_SURPRISED);
     EXPECT_EQ(game_var(GAME_VAR_MESSAGE_PLAYER), 2);
-    EXPECT_EQ(rival_step(0), STEP_OFFICE);  // the rival keeps its step
+    // The human still stands in the room, so the entry check after the fine sends the rival on.
+    EXPECT_NE(rival_step(0), STEP_OFFICE);
 }
 
 TEST_F(RivalCore, meeting_figures_costs_one_step_and_no_fine_at_a_foreign_door)
