@@ -7,6 +7,7 @@
 #include "sim/day_hooks.h"
 #include "sim/finance.h"
 #include "sim/rival.h"
+#include "sim/rival_advert.h"
 
 namespace {
 

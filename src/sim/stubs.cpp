@@ -9,30 +9,52 @@
 // Studios: no production ends.
 void studio_hourly_jobs() { QUENBO_STUB("studio_hourly_jobs"); }
 
-// Rivals: their pots are not kept and they make no plans.
-void rival_add_income(i16, i32, i16) { QUENBO_STUB("rival_add_income"); }
-void rival_update_spend_average(i16) { QUENBO_STUB("rival_update_spend_average"); }
-void rival_ai_new_day() { QUENBO_STUB("rival_ai_new_day"); }
+// Rivals' deals: they buy, sell, build and produce nothing, give no presents and sabotage no one;
+// each step moves on. No transmitter work is ever due, so step 4 runs the advert passes.
+#include "sim/rival_deals.h"
+void rival_buy_films() { QUENBO_STUB("rival_buy_films"); }
+void rival_settle_purchases() { QUENBO_STUB("rival_settle_purchases"); }
+void rival_sell_films() { QUENBO_STUB("rival_sell_films"); }
+void rival_buy_news() { QUENBO_STUB("rival_buy_news"); }
+i16 rival_transmitter_ready()
+{
+    QUENBO_STUB("rival_transmitter_ready");
+    return 0;
+}
+void rival_coverage_step() { QUENBO_STUB("rival_coverage_step"); }
+void rival_site_scan() { QUENBO_STUB("rival_site_scan"); }
+i16 rival_studio_plan(int)
+{
+    QUENBO_STUB("rival_studio_plan");
+    return 0;
+}
+void rival_rent_studio() { QUENBO_STUB("rival_rent_studio"); }
+void rival_buy_script() { QUENBO_STUB("rival_buy_script"); }
+void rival_book_studio() { QUENBO_STUB("rival_book_studio"); }
+void rival_cast_production() { QUENBO_STUB("rival_cast_production"); }
+void rival_start_production() { QUENBO_STUB("rival_start_production"); }
+i16 rival_history_quality(int)
+{
+    QUENBO_STUB("rival_history_quality");
+    return 0;
+}
+void rival_buy_present() { QUENBO_STUB("rival_buy_present"); }
+void rival_give_present() { QUENBO_STUB("rival_give_present"); }
+void rival_sabotage() { QUENBO_STUB("rival_sabotage"); }
+
 // No rival bids for a transmitter the human sells.
 i32 rival_transmitter_bid(i16, i16, i16)
 {
     QUENBO_STUB("rival_transmitter_bid");
     return -1;
 }
-void contract_update_spot(i16, i16, i16, i16) { QUENBO_STUB("contract_update_spot"); }
 
 // Screens the day refreshes: nothing is drawn yet.
 void infobox_load_programme_title() { QUENBO_STUB("infobox_load_programme_title"); }
 void family_draw_background() { QUENBO_STUB("family_draw_background"); }
 void family_draw_figure(i16) { QUENBO_STUB("family_draw_figure"); }
 
-// The rivals' thinking of every frame-pump pass: they stand still.
-void rival_ai_tick() { QUENBO_STUB("rival_ai_tick"); }
-
 // Studios as the room manager calls them: nothing is drawn and a visit commits nothing yet.
 void studio_book_visit_purchases(i16) { QUENBO_STUB("studio_book_visit_purchases"); }
 void studio_draw_cast() { QUENBO_STUB("studio_draw_cast"); }
 void studio_draw_props() { QUENBO_STUB("studio_draw_props"); }
-
-// A new game starts with the rivals' plans as the new-game state left them.
-void rival_ai_init() { QUENBO_STUB("rival_ai_init"); }
