@@ -2,6 +2,7 @@
 // real rooms, buying and handing back, the bags' limits, the auctioneer, the image rules of the
 // advertising racks, Escape while carrying, and the agent's rebuff.
 #include "runtime/game_data_setup.h"
+#include "rooms/hit_point_fixture.h"
 
 #include "game/game_main.h"
 #include "game/room_anim.h"
@@ -57,16 +58,7 @@ protected:
     // Puts the hit point at (x, y), whatever is carried or the pointer's shape.
     void point(i16 x, i16 y)
     {
-        const CarriedImage *c = input_carried_image();
-        if (c->entry != 0) {
-            x = (i16)(x + c->grab_x);
-            y = (i16)(y + c->grab_y);
-        } else if (game_var(GAME_VAR_POINTER_SHAPE) == POINTER_HAND) {
-            x = (i16)(x - 5);
-            y = (i16)(y - 5);
-        }
-        seg_set_i16(INPUT_POINTER_X, x);
-        seg_set_i16(INPUT_POINTER_Y, y);
+        put_hit_point(x, y);
     }
     void click(i16 x, i16 y)
     {

@@ -2,6 +2,7 @@
 // table, which slots are open, dragging programmes and contracts, the delete tool, the chart's
 // scale, the statistics views and the options.
 #include "sim/planner_fixture.h"
+#include "rooms/hit_point_fixture.h"
 
 #include "rooms/dlg_charts.h"
 #include "rooms/dlg_office.h"
@@ -28,16 +29,7 @@ protected:
     // Puts the hit point at (x, y), whatever is carried or the pointer's shape.
     void point(i16 x, i16 y)
     {
-        const CarriedImage *c = input_carried_image();
-        if (c->entry != 0) {
-            x = (i16)(x + c->grab_x);
-            y = (i16)(y + c->grab_y);
-        } else if (game_var(GAME_VAR_POINTER_SHAPE) == POINTER_HAND) {
-            x = (i16)(x - 5);
-            y = (i16)(y - 5);
-        }
-        seg_set_i16(INPUT_POINTER_X, x);
-        seg_set_i16(INPUT_POINTER_Y, y);
+        put_hit_point(x, y);
     }
     void click(i16 x, i16 y)
     {

@@ -3,6 +3,7 @@
 // signs, the daily rebuild, the lift panel following the row a sign hangs in, and the porter's
 // greetings.
 #include "runtime/game_data_setup.h"
+#include "rooms/hit_point_fixture.h"
 
 #include "game/building_board.h"
 #include "game/game_main.h"
@@ -82,16 +83,7 @@ protected:
     void click(i16 row, i16 column)
     {
         i16 x = (i16)(75 * column + 40 + (column >= 2 ? 9 : 0)), y = (i16)(110 - 8 * row + 3);
-        const CarriedImage *c = input_carried_image();
-        if (c->entry != 0) {
-            x = (i16)(x + c->grab_x);
-            y = (i16)(y + c->grab_y);
-        } else if (game_var(GAME_VAR_POINTER_SHAPE) == POINTER_HAND) {
-            x = (i16)(x - 5);
-            y = (i16)(y - 5);
-        }
-        seg_set_i16(INPUT_POINTER_X, x);
-        seg_set_i16(INPUT_POINTER_Y, y);
+        put_hit_point(x, y);
         if (room_current() == ROOM_NOTICE_BOARD)
             room_board_click();
         else

@@ -3,6 +3,7 @@
 // so that its own sheets lie in the room slots. Clicks go through the hotspot table.
 #pragma once
 #include "runtime/game_data_setup.h"
+#include "rooms/hit_point_fixture.h"
 
 #include "game/game_main.h"
 #include "game/game_phase_boot.h"
@@ -65,16 +66,7 @@ protected:
     // A click at (x, y) of the hit point, whatever rides on the pointer.
     void click(i16 x, i16 y)
     {
-        const CarriedImage *c = input_carried_image();
-        if (c->entry != 0) {
-            x = (i16)(x + c->grab_x);
-            y = (i16)(y + c->grab_y);
-        } else if (game_var(GAME_VAR_POINTER_SHAPE) == POINTER_HAND) {
-            x = (i16)(x - 5);
-            y = (i16)(y - 5);
-        }
-        seg_set_i16(INPUT_POINTER_X, x);
-        seg_set_i16(INPUT_POINTER_Y, y);
+        put_hit_point(x, y);
         room_dispatch_click();
     }
     // Whether a warning box came up since the last call; the box is put away again.
