@@ -31,6 +31,9 @@ struct PointerState {
 };
 PointerState ptr;
 
+constexpr u64 PUMP_INTERVAL_US = 4000;
+u64 last_pump_us = 0;  // when the window system was last asked for events
+
 void set_pointer(float x, float y)
 {
     ptr.x = x;
@@ -82,6 +85,13 @@ u16 button_bit(u8 button)
 
 void host_pump_events()
 {
+    // The game's waits poll every millisecond; asking the window system that often costs more
+    // than the rest of an idle game. Events already queued (the scripts push theirs) are taken
+    // at once; otherwise the window system is asked at most once per interval.
+    u64 now = host_time_us();
+    if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && now - last_pump_us < PUMP_INTERVAL_US)
+        return;
+    last_pump_us = now;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
