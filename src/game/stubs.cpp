@@ -20,11 +20,6 @@ constexpr i16 SHUTTER_CLOSING = 1;
 
 }  // namespace
 
-// The building view's status-panel boxes: the panel keeps what it shows.
-void infobox_draw_programme_panel() { QUENBO_STUB("infobox_draw_programme_panel"); }
-void infobox_money_box() { QUENBO_STUB("infobox_money_box"); }
-void infobox_day_box() { QUENBO_STUB("infobox_day_box"); }
-
 // The status-panel shutter does not move, but a requested closing ends at once: the restart and
 // the load wait for the closed state, and nothing else would ever set it.
 void shutter_step()

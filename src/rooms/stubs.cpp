@@ -15,8 +15,6 @@ void room_rental_click() { QUENBO_STUB("room_rental_click"); }
 void room_shopping_list_click() { QUENBO_STUB("room_shopping_list_click"); }
 
 // No information card follows the pointer.
-void infobox_hit_test() { QUENBO_STUB("infobox_hit_test"); }
-
 // The rooms' Escape answers, leave actions, drawings and dialogs that the room manager and the
 // room set-up call: nothing is drawn and nothing changes yet.
 void room_archive_drop_to_shelf() { QUENBO_STUB("room_archive_drop_to_shelf"); }

@@ -17,6 +17,10 @@ constexpr int GAME_VAR_SERIES_INFO = 7;           // also: door of the sign a bo
 constexpr int GAME_VAR_PLANNER_ITEM = 8;          // programme or contract being handled (carried)
 constexpr int GAME_VAR_CONTRACT_INDEX = 9;        // its index 0..9 in the contract list, 10 = absent
 constexpr int GAME_VAR_STUDIO_SHOWN = 12;         // studio record 1..12 of the studio entered
+constexpr int GAME_VAR_SHOPPING_LIST = 13;        // the human's open shopping list 0..4
+constexpr int GAME_VAR_SHOPPING_CHOOSING = 14;    // cast category 1..7 or role kind being chosen
+constexpr int GAME_VAR_SHOPPING_FIRST_CANDIDATE = 15;  // candidate before the first one shown
+constexpr int GAME_VAR_SHOPPING_FIRST_ROLE = 16;  // role slot before the first one shown
 constexpr int GAME_VAR_MESSAGE_TEXT = 18;         // text shown in the building's message line
 constexpr int GAME_VAR_POINTER_MIN_X = 19;        // pointer limits: words 19..22
 constexpr int GAME_VAR_POINTER_MIN_Y = 20;
@@ -106,7 +110,7 @@ constexpr SegSpan GAME_VAR_SPANS[] = {
     {GAME_VAR_PLANNER_PAGE, 1}, {GAME_VAR_SHELF_SLOT, 1}, {GAME_VAR_SHELF, 1},
     {GAME_VAR_STATION_PLAYER, 1}, {GAME_VAR_INFOBOX_REFRESH, 1}, {GAME_VAR_GENRE_MENU_OPEN, 1},
     {GAME_VAR_POINTER_SHAPE, 1}, {GAME_VAR_SERIES_INFO, 1}, {GAME_VAR_PLANNER_ITEM, 1},
-    {GAME_VAR_CONTRACT_INDEX, 1}, {GAME_VAR_STUDIO_SHOWN, 1}, {GAME_VAR_MESSAGE_TEXT, 1},
+    {GAME_VAR_CONTRACT_INDEX, 1}, {GAME_VAR_STUDIO_SHOWN, 1}, {GAME_VAR_SHOPPING_LIST, 4}, {GAME_VAR_MESSAGE_TEXT, 1},
     {GAME_VAR_POINTER_MIN_X, 1}, {GAME_VAR_POINTER_MIN_Y, 1}, {GAME_VAR_POINTER_MAX_X, 1},
     {GAME_VAR_POINTER_MAX_Y, 1}, {GAME_VAR_SHUTTER_STATE, 1}, {GAME_VAR_SHUTTER, 1},
     {GAME_VAR_CHART_PERIOD, 1}, {GAME_VAR_CHART_PLAYER, 1}, {GAME_VAR_CHART_SCALE, 1},

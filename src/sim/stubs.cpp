@@ -50,11 +50,17 @@ i32 rival_transmitter_bid(i16, i16, i16)
 }
 
 // Screens the day refreshes: nothing is drawn yet.
-void infobox_load_programme_title() { QUENBO_STUB("infobox_load_programme_title"); }
 void family_draw_background() { QUENBO_STUB("family_draw_background"); }
 void family_draw_figure(i16) { QUENBO_STUB("family_draw_figure"); }
 
 // Studios as the room manager calls them: nothing is drawn and a visit commits nothing yet.
+// The production card asks whether an episode's roles are all chosen: none is until the
+// production rules are built.
+i16 script_episode_complete(i16, i16)
+{
+    QUENBO_STUB("script_episode_complete");
+    return 0;
+}
 void studio_book_visit_purchases(i16) { QUENBO_STUB("studio_book_visit_purchases"); }
 void studio_draw_cast() { QUENBO_STUB("studio_draw_cast"); }
 void studio_draw_props() { QUENBO_STUB("studio_draw_props"); }

@@ -24,3 +24,5 @@ void studio_shopping_list_remove(i16 p, i16 k);
 void studio_history_remove(i16 p, i16 k);
 // The stage items (role kinds 17..41) of a screenplay's first episode.
 i16 script_count_cast_roles(i16 s);
+// 1 when every role of episode e (1-based) of screenplay s has a choice; else 0.
+i16 script_episode_complete(i16 s, i16 e);
