@@ -107,6 +107,14 @@ void infobox_card_programme_status();
 void infobox_card_money();
 void infobox_card_current_hour();
 
+// Slot 5 of a film's card: a live show's day and hour, else the film's topicality.
+char *infobox_film_day_text(i16 film);
+// The current hour's rating and next-advert texts (new, the caller frees) with the minimum the
+// advert asks for in INFOBOX_SHARE; returns the style of the card's last band.
+i16 infobox_current_hour_texts(char **rating, char **advert);
+// The programme line of the panel for the player's current hour (new text), null with no
+// programme; *adult is 1 for an adult film.
+char *infobox_panel_programme_text(i16 player, i16 *adult);
 // The human's money and credit, squeezed to at most four lines of 8 cells where it can be; a
 // new text the caller frees.
 char *infobox_money_text();

@@ -61,9 +61,11 @@ char *film_gauges(const FilmRecord *r)
     }
 }
 
-// The live show's day and hour, or the film's topicality.
-char *film_day_text(i16 film, const FilmRecord *r)
+}  // namespace
+
+char *infobox_film_day_text(i16 film)
 {
+    const FilmRecord *r = film_record(film);
     if (r->genre == GENRE_LIVE && r->live_day != 0) {
         char *left = film == LIVE_FILM_A ? txt_format(text(415), 3 - game_var(GAME_VAR_LIVE_SHOW_29), 3)
                    : film == LIVE_FILM_B ? txt_format(text(415), 5 - game_var(GAME_VAR_LIVE_SHOW_187), 5)
@@ -79,8 +81,6 @@ char *film_day_text(i16 film, const FilmRecord *r)
     i32 top = r->topicality_max == 0 ? 40 : r->topicality * 40 / r->topicality_max;
     return txt_format(text(417), top);
 }
-
-}  // namespace
 
 void infobox_fill_programme_card(i16 film)
 {
@@ -98,7 +98,7 @@ void infobox_fill_programme_card(i16 film)
         infobox_slot_borrow(4, text(40));
     else if (r->status_flags & FILM_SCHEDULED)
         infobox_slot_borrow(4, text(39));
-    infobox_slot_set(5, film_day_text(film, r));
+    infobox_slot_set(5, infobox_film_day_text(film));
     infobox_slot_set(6, txt_format(text(418), r->length));
     infobox_layout_card(seg_str(two_lines(title) ? FILM_LAYOUT_TWO : FILM_LAYOUT_ONE));
     txt_draw_right_free(136, 68, txt_format(seg_str(FILM_PRICE), film_price(film)), box());

@@ -125,33 +125,33 @@ void panel_advert_lines(u32 target, i16 a, i16 m)
         txt_draw_on_free(8, 21, txt_format(text(409), aired, k->spots), target);
 }
 
-void panel_programme_lines(u32 target, const ScheduleGrid *g, i16 b)
+}  // namespace
+
+char *infobox_panel_programme_text(i16 a, i16 *adult)
 {
+    *adult = 0;
+    const ScheduleGrid *g = schedule_grid(a);
+    i16 b = clock_hour_slot();
     i16 f = first_cell(g, b);
     i16 t = f == 0 ? 0 : g->programme[f];
     i16 block = (i16)(b - f + 1);
     const char *title = seg_str(INFOBOX_TITLE_BUFFER);
+    char *line = nullptr;
     if (programme_is_series(t) && t - PROGRAMME_SERIES_BASE <= SERIES_COUNT) {
         const SeriesRecord *s = series_record(t - PROGRAMME_SERIES_BASE);
         char *suffix = s->length == 1 ? txt_format(seg_str(SERIES_NO_SUFFIX)) : txt_format(text(406), block);
-        txt_draw_box_on_free(8, 5, txt_format(seg_str(SERIES_LINE), infobox_genre_name((i16)(s->category + 10)), title,
-                                              g->episode[f], seg_str(INFOBOX_EPISODE_BUFFER), suffix),
-                             15, TXT_BREAK_AT_BLANKS, target);
+        line = txt_format(seg_str(SERIES_LINE), infobox_genre_name((i16)(s->category + 10)), title, g->episode[f],
+                          seg_str(INFOBOX_EPISODE_BUFFER), suffix);
         free_text(suffix);
     } else if (t >= 1 && t <= FILM_COUNT) {
         const FilmRecord *r = film_record(t);
         char *suffix = r->length < 2 ? txt_format(seg_str(FILM_NO_SUFFIX)) : txt_format(text(406), block);
-        txt_draw_box_on_free(8, 5, txt_format(seg_str(FILM_LINE), infobox_genre_name(r->genre), title, suffix), 15,
-                             TXT_BREAK_AT_BLANKS, target);
+        line = txt_format(seg_str(FILM_LINE), infobox_genre_name(r->genre), title, suffix);
         free_text(suffix);
-        if (r->status_flags & FILM_ADULT)
-            txt_draw_on(64, -4, text(419), target);
-    } else {
-        txt_draw_on(8, 5, text(405), target);
+        *adult = (r->status_flags & FILM_ADULT) != 0;
     }
+    return line;
 }
-
-}  // namespace
 
 void infobox_fill_programme_panel(u32 target)
 {
@@ -171,7 +171,13 @@ void infobox_fill_programme_panel(u32 target)
     } else if (minute() > 54) {
         panel_advert_lines(target, a, m);
     } else {
-        panel_programme_lines(target, g, b);
+        i16 adult = 0;
+        if (char *line = infobox_panel_programme_text(a, &adult))
+            txt_draw_box_on_free(8, 5, line, 15, TXT_BREAK_AT_BLANKS, target);
+        else
+            txt_draw_on(8, 5, text(405), target);
+        if (adult)
+            txt_draw_on(64, -4, text(419), target);
         u8 rank = b >= 0 && b < 8 ? seg_u8(RANK_HISTORY + 8u * (u32)a + (u32)b) : 1;
         if (rank == 0)
             txt_draw_on(104, -4, text(410), target);
@@ -256,7 +262,7 @@ void infobox_card_money()
     ui_text_box_show(x, y, (i16)(x + 8), (i16)(y + 4), infobox_money_text());
 }
 
-void infobox_card_current_hour()
+i16 infobox_current_hour_texts(char **rating, char **advert)
 {
     i16 h = human_player(), l = clock_hour_slot();
     const ScheduleGrid *g = schedule_grid(h);
@@ -267,41 +273,45 @@ void infobox_card_current_hour()
     seg_set_i16(INFOBOX_ITEM, genre);
     // An advert not among the human's contracts asks for no minimum.
     i32 need = 0;
-    if (o != 0 && minute() <= 54) {
-        const ContractListEntry *e = list_entry_of(h, o);
-        if (e != nullptr && o >= 1 && o <= CONTRACT_COUNT)
-            need = advert_min_viewers(ad_contract(o)->level);
-    }
+    if (o != 0 && minute() <= 54 && o >= 1 && o <= CONTRACT_COUNT && list_entry_of(h, o) != nullptr)
+        need = advert_min_viewers(ad_contract(o)->level);
     seg_set_i32(INFOBOX_SHARE, need);
+    i32 v = l >= 0 && l < 8 ? seg_i32(VIEWERS_HISTORY + 32u * (u32)h + 4u * (u32)l) : 0;
+    if (l > 0 && minute() > 4) {
+        char *mv = txt_format_millions(v, 2);
+        *rating = txt_format(text(399), mv, station_cost_per_viewers(h, v));
+        free_text(mv);
+    } else {
+        *rating = txt_copy(400);
+    }
+    if (need != 0 || o != 0) {
+        char *mn = txt_format_millions(need, 2);
+        *advert = txt_format(text(401), mn, station_cost_per_viewers(h, need));
+        free_text(mn);
+    } else {
+        *advert = txt_copy(l > 0 ? 402 : 400);
+    }
+    int met = t != 0 && o != 0 && contract_target_matches(o, genre) && (v >= need || minute() <= 4);
+    return (minute() > 54 || met) ? 1 : l > 0 ? 3 : 1;
+}
+
+void infobox_card_current_hour()
+{
+    i16 h = human_player();
+    char *rating = nullptr, *advert = nullptr;
+    i16 style = infobox_current_hour_texts(&rating, &advert);
     i16 x = seg_i16(INFOBOX_X), y = seg_i16(INFOBOX_Y);
     u32 box = ui_text_box_build(x, y, (i16)(x + 14), (i16)(y + 6));
     if (box == 0) {
+        free_text(rating);
+        free_text(advert);
         ui_text_box_put(x, y);
         return;
     }
     static const i16 BANDS[5][3] = {{3, 9, 2}, {12, 8, 1}, {20, 8, 2}, {28, 8, 1}, {36, 8, 2}};
     for (const auto &b : BANDS)
         gfx_draw_band(0, b[0], 14, b[1], b[2], box);
-    i32 v = l >= 0 && l < 8 ? seg_i32(VIEWERS_HISTORY + 32u * (u32)h + 4u * (u32)l) : 0;
-    int met = t != 0 && o != 0 && contract_target_matches(o, genre) && (v >= need || minute() <= 4);
-    i16 style = (minute() > 54 || met) ? 1 : l > 0 ? 3 : 1;
     gfx_draw_band(0, 44, 14, 9, style, box);
-    char *rating = nullptr;
-    if (l > 0 && minute() > 4) {
-        char *mv = txt_format_millions(v, 2);
-        rating = txt_format(text(399), mv, station_cost_per_viewers(h, v));
-        free_text(mv);
-    } else {
-        rating = txt_copy(400);
-    }
-    char *advert = nullptr;
-    if (need != 0 || o != 0) {
-        char *mn = txt_format_millions(need, 2);
-        advert = txt_format(text(401), mn, station_cost_per_viewers(h, need));
-        free_text(mn);
-    } else {
-        advert = txt_copy(l > 0 ? 402 : 400);
-    }
     char *reach = txt_format_millions(station_block(h)->totals.reach * VIEWERS_PER_REACH, 1);
     txt_draw_on_free(8, -4, txt_format(text(403), reach, rating, advert), box);
     free_text(reach);
