@@ -2,7 +2,6 @@
 #include "game/building_interp.h"
 #include "game/room_anim.h"
 #include "game/shutter.h"
-#include "rooms/infobox.h"
 #include "rooms/room_agency.h"
 #include "runtime/game_vars.h"
 #include "runtime/gfx_present.h"

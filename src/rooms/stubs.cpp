@@ -1,6 +1,5 @@
 // Room routines that are not built yet.
 #include "game/room_manager.h"
-#include "rooms/infobox.h"
 #include "rooms/room_dispatch.h"
 #include "runtime/game_vars.h"
 #include "runtime/seg.h"
