@@ -3,6 +3,7 @@
 // cards against small fixture records, and a sweep that must leave the game's records alone.
 #include "rooms/room_data_fixture.h"
 
+#include "game/building_board.h"
 #include "rooms/infobox.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_sheet.h"
@@ -123,6 +124,33 @@ TEST_F(Hover, every_room_rule_gives_its_code_and_box)
         library_shelves(1)->items[g][k] = item;
         library_shelves(1)->count[g] = (u8)(k + 1);
     };
+    auto today_bar = [](i16 hour, i16 minute) {
+        seg_set_i16(GAME_HOUR, hour);
+        seg_set_i16(GAME_MINUTE, minute);
+        game_var_set(GAME_VAR_CHART_PERIOD, 1);
+        game_var_set(GAME_VAR_CHART_PLAYER, 1);
+        schedule_grid(1)->programme[2] = 1009;
+        schedule_grid(1)->episode[2] = 2;
+    };
+    // Screenplay 5's first episode: an actor's role (category 3), then two pieces of equipment,
+    // the second one chosen.
+    auto roles = [] {
+        ScriptRecord *r = script_record(5);
+        r->roles[2] = 3;
+        r->episodes[0].roles[0] = {2, 1, 0};
+        r->episodes[0].roles[1] = {17, 1, 0};
+        r->episodes[0].roles[2] = {18, 1, 2};
+        shopping_list(1, 0)->script = 5;
+        shopping_list(1, 0)->episode = 1;
+    };
+    // One studio door on floor 2, free for rent.
+    floor_record(2)->kind[0] = 1;
+    floor_record(2)->rent_index[0] = 3;
+    studio_record(3)->renter = 255;
+    i16 door_x = 0, door_y = 0;
+    building_sign_screen_pos(2, 0, &door_x, &door_y);
+    door_x = (i16)(door_x + 2);
+    door_y = (i16)(door_y + 2);
     const HoverCase cases[] = {
         {"news: first agency", ROOM_NEWS_STUDIO, 0, [] {}, 10, 80, 5290, 2, 6},
         {"news: third agency", ROOM_NEWS_STUDIO, 0, [] {}, 50, 80, 5292, 2, 6},
@@ -179,8 +207,19 @@ TEST_F(Hover, every_room_rule_gives_its_code_and_box)
         {"planner: yesterday's hour bar", ROOM_PLANNER, 7,
          [] { schedule_yesterday(1)->programme[2] = 17; game_var_set(GAME_VAR_CHART_PLAYER, 1); }, 125, 100,
          14017, 12, 1},
+        {"planner: today's hour bar, already broadcast", ROOM_PLANNER, 7, [&] { today_bar(20, 30); }, 125, 100,
+         15009, 12, 1},
+        {"planner: today's hour bar, not yet on air", ROOM_PLANNER, 7, [&] { today_bar(19, 2); }, 125, 100, 0, 0, 0},
         {"shopping list: a candidate", ROOM_SHOPPING_LIST, 0, [] { game_var_set(GAME_VAR_SHOPPING_CHOOSING, 2); },
          125, 10, 13001, 1, 1},
+        {"shopping list: a cast role without a choice", ROOM_SHOPPING_LIST, 0, [&] { roles(); }, 80, 90, 11001, 8, 1},
+        {"shopping list: equipment without a choice", ROOM_SHOPPING_LIST, 0, [&] { roles(); }, 170, 90, 0, 0, 0},
+        {"shopping list: equipment with a choice", ROOM_SHOPPING_LIST, 2, [&] { roles(); }, 250, 90, 12003, 8, 1},
+        {"shopping list: choosing a category shows only its roles", ROOM_SHOPPING_LIST, 1,
+         [&] { roles(); game_var_set(GAME_VAR_SHOPPING_CHOOSING, 4); }, 80, 90, 0, 0, 0},
+        {"shopping list: choosing the role's category", ROOM_SHOPPING_LIST, 1,
+         [&] { roles(); game_var_set(GAME_VAR_SHOPPING_CHOOSING, 3); }, 80, 90, 11001, 8, 1},
+        {"rental plan: a door sign of floor 2", ROOM_STUDIO_RENTAL, 0, [] {}, door_x, door_y, 5020, 2, 1},
     };
     for (const HoverCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -192,6 +231,9 @@ TEST_F(Hover, every_room_rule_gives_its_code_and_box)
         std::memset(seg_ptr(SCHEDULE_GRIDS), 0, 90 * 4);
         std::memset(seg_ptr(SCHEDULE_YESTERDAY), 0, 90 * 4);
         seg_set_i8(CARRIED_PRESENT + 1, 0);
+        seg_set_i16(GAME_HOUR, 19);
+        seg_set_i16(GAME_MINUTE, 30);
+        game_var_set(GAME_VAR_CHART_PERIOD, 0);
         forget_card();
         at(c.room, c.substate);
         c.setup();
