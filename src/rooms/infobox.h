@@ -87,6 +87,11 @@ void infobox_finish_card(const char *layout);
 // The target condition of a contract's card as a new text: blank without target genres, else
 // the genre names joined and text 77 (excluded) or 78 (wanted).
 char *infobox_contract_condition(i16 contract);
+// Frees a text made by txt_format or txt_copy; null is allowed.
+void infobox_free_text(const char *text);
+// The first cell of the programme in a grid's slot, walking back over continuation cells no
+// further than cell 1; 0 for a slot outside the grid.
+i16 infobox_first_cell(const struct ScheduleGrid *grid, i16 slot);
 // Film or series genre g's name: 1..10 films, 11..15 series categories 1..5.
 const char *infobox_genre_name(i16 g);
 

@@ -73,7 +73,7 @@ char *infobox_film_day_text(i16 film)
         i16 d = days_ahead(r->live_day);
         char *t = d > 1 ? txt_format(text(416), d, left)
                         : txt_format(text(425), text(d == 0 ? 206 : 207), r->live_slot + 17, left);
-        mem_free(mem_handle(left));
+        infobox_free_text(left);
         return t;
     }
     if (r->genre == GENRE_LIVE || r->genre == 8)
@@ -156,7 +156,7 @@ void infobox_card_station(i16 code)
         seg_set_i16(INFOBOX_HEIGHT, 4);
         char *m = txt_format_millions(viewers, 3);
         infobox_slot_set(0, txt_format(text(379), m, e.value));
-        mem_free(mem_handle(m));
+        infobox_free_text(m);
         layout = OWN_STATION_LAYOUT;
     } else if (code == 2500 + STATION_HALF_LEFT || code == 2500 + STATION_HALF_RIGHT) {
         i16 k = (i16)(code - 2500);
@@ -177,10 +177,10 @@ void infobox_card_station(i16 code)
             seg_set_i16(INFOBOX_HEIGHT, 6);
             char *extra = txt_format_millions(viewers - share, 3);
             infobox_slot_set(0, txt_format(text(380), m, extra, value));
-            mem_free(mem_handle(extra));
+            infobox_free_text(extra);
             layout = HALF_NEW_LAYOUT;
         }
-        mem_free(mem_handle(m));
+        infobox_free_text(m);
     } else {
         return;
     }
@@ -202,7 +202,7 @@ void infobox_card_contract(i16 code)
     i16 p = room_current() == ROOM_AD_AGENCY ? human_player() : owner;
     char *mill = txt_format_millions(m, 3);
     infobox_slot_set(3, txt_format(text(382), a->payment, a->penalty, mill, station_cost_per_viewers(p, m)));
-    mem_free(mem_handle(mill));
+    infobox_free_text(mill);
     i16 arg = seg_i16(INFOBOX_ARG);
     if (code <= 4000) {
         infobox_slot_set(4, txt_format(text(385), a->spots, a->days));

@@ -220,7 +220,7 @@ void infobox_card_hour(i16 category, i16 programme)
         seg_set_i16(INFOBOX_PREV_BLOCK, block);
         seg_set_i16(INFOBOX_PREV_EPISODE, episode);
     }
-    mem_free(mem_handle(viewers));
+    infobox_free_text(viewers);
 }
 
 void infobox_card_present(i16 index)

@@ -262,9 +262,7 @@ i16 hour_bar_code()
             if (!(k < now || (k == now && seg_i16(GAME_MINUTE) >= 5)))
                 continue;
         }
-        i16 f = k;
-        while (f > 1 && g->programme[f] == PROGRAMME_CONTINUATION)
-            --f;
+        i16 f = infobox_first_cell(g, k);
         i16 t = g->programme[f];
         if (!programme_exists(t))
             continue;

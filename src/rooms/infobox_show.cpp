@@ -33,12 +33,6 @@ struct Slots {
 };
 Slots g_slots;
 
-void free_text(const char *t)
-{
-    if (t != nullptr)
-        mem_free(mem_handle(t));
-}
-
 i16 code_category(i16 code) { return (i16)((u16)code / 1000u); }
 i16 code_index(i16 code) { return (i16)(code % 1000); }
 
@@ -106,10 +100,26 @@ void infobox_slots_free(u16 mask)
         if (!(mask & (1u << k)))
             continue;
         if (g_slots.owned[k])
-            free_text(g_slots.text[k]);
+            infobox_free_text(g_slots.text[k]);
         g_slots.text[k] = nullptr;
         g_slots.owned[k] = false;
     }
+}
+
+void infobox_free_text(const char *text)
+{
+    if (text != nullptr)
+        mem_free(mem_handle(text));
+}
+
+i16 infobox_first_cell(const ScheduleGrid *grid, i16 slot)
+{
+    if (slot < 1 || slot >= SCHEDULE_CELLS)
+        return 0;
+    i16 f = slot;
+    while (f > 1 && grid->programme[f] == PROGRAMME_CONTINUATION)
+        --f;
+    return f;
 }
 
 const char *infobox_genre_name(i16 g)
@@ -189,9 +199,9 @@ char *infobox_contract_condition(i16 contract)
     char *before = n >= 2 ? txt_format(txt_text(TEXT_GENRE_OR), names[n - 2]) : txt_format("");
     char *joined = txt_format(seg_str(CONDITION_JOIN), first, before, names[n - 1]);
     char *text = txt_format(txt_text(negate ? TEXT_NO_GENRES : TEXT_GENRES), joined);
-    free_text(first);
-    free_text(before);
-    free_text(joined);
+    infobox_free_text(first);
+    infobox_free_text(before);
+    infobox_free_text(joined);
     return text;
 }
 

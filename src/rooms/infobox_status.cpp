@@ -44,23 +44,6 @@ constexpr i16 MONEY_CELLS = 8;
 
 i16 minute() { return seg_i16(GAME_MINUTE); }
 const char *text(i16 n) { return txt_text(n); }
-void free_text(const char *t)
-{
-    if (t != nullptr)
-        mem_free(mem_handle(t));
-}
-
-// The grid cell of the slot's programme start, walking back over continuation cells no further
-// than cell 1; 0 for a slot outside the grid.
-i16 first_cell(const ScheduleGrid *g, i16 slot)
-{
-    if (slot < 1 || slot >= SCHEDULE_CELLS)
-        return 0;
-    i16 f = slot;
-    while (f > 1 && g->programme[f] == PROGRAMME_CONTINUATION)
-        --f;
-    return f;
-}
 
 i16 programme_genre(i16 t)
 {
@@ -132,7 +115,7 @@ char *infobox_panel_programme_text(i16 a, i16 *adult)
     *adult = 0;
     const ScheduleGrid *g = schedule_grid(a);
     i16 b = clock_hour_slot();
-    i16 f = first_cell(g, b);
+    i16 f = infobox_first_cell(g, b);
     i16 t = f == 0 ? 0 : g->programme[f];
     i16 block = (i16)(b - f + 1);
     const char *title = seg_str(INFOBOX_TITLE_BUFFER);
@@ -142,12 +125,12 @@ char *infobox_panel_programme_text(i16 a, i16 *adult)
         char *suffix = s->length == 1 ? txt_format(seg_str(SERIES_NO_SUFFIX)) : txt_format(text(406), block);
         line = txt_format(seg_str(SERIES_LINE), infobox_genre_name((i16)(s->category + 10)), title, g->episode[f],
                           seg_str(INFOBOX_EPISODE_BUFFER), suffix);
-        free_text(suffix);
+        infobox_free_text(suffix);
     } else if (t >= 1 && t <= FILM_COUNT) {
         const FilmRecord *r = film_record(t);
         char *suffix = r->length < 2 ? txt_format(seg_str(FILM_NO_SUFFIX)) : txt_format(text(406), block);
         line = txt_format(seg_str(FILM_LINE), infobox_genre_name(r->genre), title, suffix);
-        free_text(suffix);
+        infobox_free_text(suffix);
         *adult = (r->status_flags & FILM_ADULT) != 0;
     }
     return line;
@@ -187,7 +170,7 @@ void infobox_fill_programme_panel(u32 target)
     char *viewers = txt_format_millions(c, c > 999999 ? 1 : 2);
     txt_draw_on_free(8, 37, txt_format(seg_str(c > 999999 ? VIEWERS_MILLIONS : VIEWERS_SMALL), viewers,
                                        station_cost_per_viewers(a, c)), target);
-    free_text(viewers);
+    infobox_free_text(viewers);
 }
 
 void infobox_load_programme_title()
@@ -199,7 +182,7 @@ void infobox_load_programme_title()
     if (a < 1 || a > PLAYER_COUNT)
         return;
     const ScheduleGrid *g = schedule_grid(a);
-    i16 f = first_cell(g, clock_hour_slot());
+    i16 f = infobox_first_cell(g, clock_hour_slot());
     i16 t = f == 0 ? 0 : g->programme[f];
     if (t >= 1 && t <= FILM_COUNT) {
         int loaded = txt_film_title(t) == nullptr;
@@ -280,14 +263,14 @@ i16 infobox_current_hour_texts(char **rating, char **advert)
     if (l > 0 && minute() > 4) {
         char *mv = txt_format_millions(v, 2);
         *rating = txt_format(text(399), mv, station_cost_per_viewers(h, v));
-        free_text(mv);
+        infobox_free_text(mv);
     } else {
         *rating = txt_copy(400);
     }
     if (need != 0 || o != 0) {
         char *mn = txt_format_millions(need, 2);
         *advert = txt_format(text(401), mn, station_cost_per_viewers(h, need));
-        free_text(mn);
+        infobox_free_text(mn);
     } else {
         *advert = txt_copy(l > 0 ? 402 : 400);
     }
@@ -303,8 +286,8 @@ void infobox_card_current_hour()
     i16 x = seg_i16(INFOBOX_X), y = seg_i16(INFOBOX_Y);
     u32 box = ui_text_box_build(x, y, (i16)(x + 14), (i16)(y + 6));
     if (box == 0) {
-        free_text(rating);
-        free_text(advert);
+        infobox_free_text(rating);
+        infobox_free_text(advert);
         ui_text_box_put(x, y);
         return;
     }
@@ -314,9 +297,9 @@ void infobox_card_current_hour()
     gfx_draw_band(0, 44, 14, 9, style, box);
     char *reach = txt_format_millions(station_block(h)->totals.reach * VIEWERS_PER_REACH, 1);
     txt_draw_on_free(8, -4, txt_format(text(403), reach, rating, advert), box);
-    free_text(reach);
-    free_text(rating);
-    free_text(advert);
+    infobox_free_text(reach);
+    infobox_free_text(rating);
+    infobox_free_text(advert);
     ui_text_box_put(x, y);
 }
 
