@@ -553,3 +553,37 @@ TEST_F(Hover, film_and_series_titles_of_two_lines_widen_the_title_band)
 }
 
 }  // namespace
+
+namespace {
+
+// Yesterday's hour bars: a new programme clears the screen before its card, another block of the
+// same programme rebuilds the card in place, and the same block keeps it.
+TEST_F(Hover, hour_bars_clear_for_a_new_programme_and_rebuild_for_a_new_block)
+{
+    film(17, 2, 2);
+    film(18, 3, 1);
+    ScheduleGrid *g = schedule_yesterday(1);
+    g->programme[2] = 17;
+    g->programme[3] = PROGRAMME_CONTINUATION;
+    g->programme[4] = 18;
+    game_var_set(GAME_VAR_CHART_PLAYER, 1);
+    at(ROOM_PLANNER, 7);
+    forget_card();
+    struct { i16 x, code, block; u32 presents; bool drawn; } rows[] = {
+        {125, 14017, 1, 1, true},   // slot 2: a new card, the screen cleared first
+        {130, 14017, 1, 0, false},  // the same block: kept
+        {160, 14017, 2, 0, true},   // slot 3, the film's second block: rebuilt in place
+        {190, 14018, 1, 1, true},   // slot 4: another programme
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.x);
+        u32 before = testhost_present_count();
+        std::memset(host_screen, 0, sizeof host_screen);
+        EXPECT_EQ(hover(r.x, 100), r.code);
+        EXPECT_EQ(seg_i16(INFOBOX_BLOCK), r.block);
+        EXPECT_EQ(testhost_present_count() - before, r.presents);
+        EXPECT_EQ(std::vector<u8>(host_screen, host_screen + sizeof host_screen) != std::vector<u8>(64000, 0), r.drawn);
+    }
+}
+
+}  // namespace
