@@ -35,6 +35,7 @@ constexpr u32 FILM_LAYOUT_ONE = 0x1116;
 constexpr u32 FILM_LAYOUT_TWO = 0x1146;
 constexpr u32 FILM_PRICE = 0x1176;            // "$ #l"
 constexpr i16 TITLE_CELLS = 16;
+constexpr u8 GENRE_SHOW = 8;                 // its gauges have no country and year
 constexpr i16 LIVE_FILM_A = 29;               // the two live shows with limited repetitions
 constexpr i16 LIVE_FILM_B = 187;
 constexpr i16 AGENCY_FULL_SHELF = 3;          // more films of a genre than this: "(Full)"
@@ -55,7 +56,7 @@ char *film_gauges(const FilmRecord *r)
     const u8 *d = r->card_data;
     switch (r->genre) {
     case GENRE_LIVE: return blank();
-    case 8: return txt_format(text(414), d[0] * 4, d[1] * 4);
+    case GENRE_SHOW: return txt_format(text(414), d[0] * 4, d[1] * 4);
     case GENRE_CULTURAL: return txt_format(text(413), text((i16)(318 + d[0])), d[1], d[2] * 4, d[3] * 4);
     default: return txt_format(text(412), text((i16)(318 + d[0])), d[1], d[2] * 4, d[3] * 4);
     }
@@ -76,7 +77,7 @@ char *infobox_film_day_text(i16 film)
         infobox_free_text(left);
         return t;
     }
-    if (r->genre == GENRE_LIVE || r->genre == 8)
+    if (r->genre == GENRE_LIVE || r->genre == GENRE_SHOW)
         return blank();
     i32 top = r->topicality_max == 0 ? 40 : r->topicality * 40 / r->topicality_max;
     return txt_format(text(417), top);

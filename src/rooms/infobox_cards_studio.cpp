@@ -36,6 +36,7 @@ constexpr u32 SERIES_HOUR_LAYOUT = 0x1094;
 constexpr i16 FRAME_PICTURE = 10;           // entry of room sheet 2
 constexpr i16 CANDIDATE_SHEET_SPLIT = 15;   // pictures above this come from room sheet 3
 constexpr i16 EPISODES_SHOWN = 5;
+constexpr i16 EQUIPMENT_LAST_KIND = 38;     // the price table's rows are kinds 15..38
 
 const char *text(i16 n) { return txt_text(n); }
 i16 card_x() { return seg_i16(INFOBOX_X); }
@@ -158,7 +159,7 @@ void infobox_card_equipment(i16 slot)
     const ScriptRecord *r = nullptr;
     const ScriptEpisode *ep = nullptr;
     const ScriptRole *role = list_role(slot, &r, &ep);
-    if (role == nullptr || role->kind < 16 || role->kind > 15 + 24)
+    if (role == nullptr || role->kind < 16 || role->kind > EQUIPMENT_LAST_KIND)
         return;
     u32 b = ui_text_box_build(card_x(), card_y(), (i16)(card_x() + 13), (i16)(card_y() + 7));
     if (b == 0)
