@@ -473,10 +473,17 @@ TEST_F(Hover, a_sweep_over_every_room_changes_no_record_but_series_next_episodes
     schedule_yesterday(1)->programme[2] = 1005;
     game_var_set(GAME_VAR_CHART_PLAYER, 1);
     game_var_set(GAME_VAR_SERIES_INFO, 6);
+    floor_record(2)->kind[0] = 1;
+    floor_record(2)->rent_index[0] = 3;
+    floor_record(9)->kind[0] = floor_record(9)->kind[1] = 2;
+    floor_record(9)->rent_index[1] = 4;
+    studio_record(3)->renter = 255;
+    studio_record(4)->pending = 2;
     const struct { u32 at, bytes; } records[] = {
         {PLAYER_RECORDS, 23 * 4}, {AD_CONTRACTS, 24 * 51}, {STUDIO_RECORDS, 16 * 13},
         {SCHEDULE_GRIDS, 90 * 4}, {SCHEDULE_YESTERDAY, 90 * 4}, {CONTRACT_LISTS, 70 * 4},
         {SCRIPT_HOLDINGS, 200}, {SHOPPING_LISTS, 75 * 4}, {BAG_ITEMS, 20}, {FILM_OFFERS, 88},
+        {BUILDING_FLOORS, 122 * 14},
     };
     auto snapshot = [&] {
         std::vector<u8> v;
