@@ -13,6 +13,7 @@
 #include "shell/host.h"
 #include "shell/host_clock.h"
 #include "shell/host_log.h"
+#include "shell/host_script.h"
 #include "sim/records.h"
 
 namespace {
@@ -107,4 +108,5 @@ void game_automation_running()
     }
     room_enter((i16)r);
     host_log("QUENBO_ROOM: Raum %d betreten bei %u ms", (int)r, host_ticks_ms());
+    host_script_room_entered(r);
 }

@@ -69,5 +69,9 @@ u16 host_script_mouse_step();
 void host_script_take_motion(i16 *dx, i16 *dy);
 // 1 when an SDL event was pushed by a window-level script rather than made by the user.
 i32 host_script_event_pushed(const union SDL_Event *event);
+// With QUENBO_SCRIPT_ROOM=r every scripted time counts from the moment the game first entered
+// room r through QUENBO_ROOM, and nothing scripted is due before: a script then follows what the
+// game reached, not how fast the machine got there. The game reports each such entry here.
+void host_script_room_entered(i32 room);
 // Forgets all script progress and reads the variables again (tests).
 void host_script_reset();

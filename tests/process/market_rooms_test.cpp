@@ -47,7 +47,8 @@ long day_field(const std::string &log, int d, int p, const std::string &field)
 }
 
 // The dealer's first offer bought (pointer on its shelf place), carried onto the bag (the hit
-// point is the carried picture's grab corner) and the room left by Escape: the next day's line
+// point is the carried picture's grab corner) and the room left by Escape, the script timed from
+// the room's entry: the next day's line
 // shows the human's archive one higher. The offers are drawn from the clock, so the first one is
 // now and then a series dearer than the start money; then the dealer refuses and nothing changes,
 // and the game is started again (a click that never arrives fails every try).
@@ -59,17 +60,15 @@ TEST(MarketRooms, a_film_bought_and_bagged_in_the_film_agency_joins_the_archive)
     for (int t = 0; t < TRIES && !bought; ++t) {
         std::filesystem::path dir = game_stage("film_purchase");
         Game g = game_launch(dir, {"QUENBO_DAYLOG=1", "QUENBO_SPEED=8", "QUENBO_CLOCK=8",
-                                   "QUENBO_NEWGAME=1", "QUENBO_ROOM=8@8000",
-                                   "QUENBO_ABSMOVES=9000:84:90,10000:233:64",
-                                   "QUENBO_CLICKS=9100,10100", "QUENBO_KEYS=11000:ESCAPE"});
+                                   "QUENBO_NEWGAME=1", "QUENBO_ROOM=8@8000", "QUENBO_SCRIPT_ROOM=8",
+                                   "QUENBO_ABSMOVES=1000:84:90,2000:233:64",
+                                   "QUENBO_CLICKS=1100,2100", "QUENBO_KEYS=3000:ESCAPE"});
         std::string text = game_wait_for(g, {"DAY 2 p1 "}, 90);
         int status = game_stop(g);
         text = read_all(g.log);
         std::filesystem::remove_all(dir);
         logs += text;
-        size_t entered = text.find("QUENBO_ROOM: Raum 8 betreten bei ");
-        ASSERT_NE(entered, std::string::npos) << text;
-        EXPECT_LT(std::atol(text.c_str() + entered + 33), 9000) << "entered after the first click";
+        ASSERT_NE(text.find("QUENBO_ROOM: Raum 8 betreten bei "), std::string::npos) << text;
         EXPECT_EQ(status, 0) << text;
         long before = day_field(text, 1, 1, "archive=");
         long after = day_field(text, 2, 1, "archive=");

@@ -122,6 +122,8 @@ i32 host_get_key()
 }
 
 void host_flush_keys() { host_key_ring.count = 0; }
+// No scripts run on the test host: the tests drive the input themselves.
+void host_script_room_entered(i32) {}
 
 void host_read_mouse(i16 *dx, i16 *dy, u16 *buttons)
 {

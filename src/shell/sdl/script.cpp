@@ -1,5 +1,6 @@
 // Scripted input and timed screenshots: game-level key, click and move lists answered inside the
 // input calls, window-level lists pushed as SDL events for the pump, and screenshot lists.
+#include "shell/host.h"
 #include "shell/host_clock.h"
 #include "shell/host_events.h"
 #include "shell/host_log.h"
@@ -41,6 +42,9 @@ struct ScriptState {
     i32 click_index = 0, click_phase = 0, click_reads = 0;
     u32 click_start = 0;
     float move_x = 0, move_y = 0;
+    i32 origin_room = 0;  // QUENBO_SCRIPT_ROOM: times count from its entry (0: from the start)
+    i32 origin_set = 0;
+    u32 origin_ms = 0;
 };
 ScriptState script;
 
@@ -67,9 +71,16 @@ void ensure_loaded()
         host_parse_names(std::getenv("QUENBO_SDLKEYS"), script.sdlkeys, HOST_SCRIPT_MAX_MARKED);
     load_shots("QUENBO_OUTSHOT", &script.outshots);
     load_shots("QUENBO_SCREENSHOT", &script.screenshots);
+    script.origin_room = host_env_int("QUENBO_SCRIPT_ROOM");
 }
 
-bool due(i64 ms, u32 now) { return (i64)now >= ms; }
+bool due(i64 ms, u32 now)
+{
+    ensure_loaded();
+    if (script.origin_room > 0)
+        return script.origin_set && (i64)(now - script.origin_ms) >= ms;
+    return (i64)now >= ms;
+}
 
 // Logical 1280x960 units to window coordinates; SDL's renderer maps pushed mouse events back.
 void logical_to_window(i32 x, i32 y, i32 *wx, i32 *wy, float *scale)
@@ -304,6 +315,15 @@ i32 host_script_event_pushed(const SDL_Event *e)
         return e->key.keysym.unused == SCRIPT_KEY_MARK;
     default:
         return 0;
+    }
+}
+
+void host_script_room_entered(i32 room)
+{
+    ensure_loaded();
+    if (script.origin_room > 0 && room == script.origin_room && !script.origin_set) {
+        script.origin_set = 1;
+        script.origin_ms = host_ticks_ms();
     }
 }
 

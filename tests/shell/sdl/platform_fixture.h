@@ -39,7 +39,7 @@ inline void platform_reset_input()
 {
     for (const char *v : {"QUENBO_KEYS", "QUENBO_CLICKS", "QUENBO_MOVES", "QUENBO_ABSMOVES",
                           "QUENBO_SDLCLICKS", "QUENBO_SDLKEYS", "QUENBO_SDLMOVES",
-                          "QUENBO_OUTSHOT", "QUENBO_SCREENSHOT"})
+                          "QUENBO_OUTSHOT", "QUENBO_SCREENSHOT", "QUENBO_SCRIPT_ROOM"})
         unsetenv(v);
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -45,6 +45,24 @@ TEST_F(Script, keys_repeat_then_wait_for_their_time_and_typed_keys_come_first)
     EXPECT_EQ(host_get_key(), -1);
 }
 
+// With a room named, the script waits for that room's entry and counts its times from there;
+// entries of other rooms and later entries of the same room move nothing.
+TEST_F(Script, times_count_from_the_named_room_entry)
+{
+    setenv("QUENBO_SCRIPT_ROOM", "8", 1);
+    set("QUENBO_KEYS", "0:ENTER,100:ESC");
+    EXPECT_EQ(host_get_key(), -1);
+    host_script_room_entered(3);
+    EXPECT_EQ(host_get_key(), -1);
+    host_script_room_entered(8);
+    EXPECT_EQ(host_get_key(), 0x1C0D);
+    EXPECT_EQ(host_get_key(), -1);
+    SDL_Delay(60);
+    host_script_room_entered(8);  // a second entry does not restart the count
+    SDL_Delay(60);
+    EXPECT_EQ(host_get_key(), 0x011B);
+}
+
 TEST_F(Script, clicks_hold_and_release_for_80_ms_and_two_reads_each)
 {
     set("QUENBO_CLICKS", "0,0:R");
