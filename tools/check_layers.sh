@@ -7,7 +7,12 @@ set -uo pipefail
 src="${1:-$(dirname "$0")/../src}"
 status=0
 
-# check FOLDER ALLOWED-FOLDERS...: every quoted include of FOLDER's files names an allowed folder.
+# The source folders: an include in angle brackets that starts with one of them is ours too (the
+# build puts src/ on the include path), where one of the system's own (<sys/...>) is not.
+folders=" $(cd "$src" && find . -mindepth 1 -maxdepth 1 -type d -printf '%f ') "
+
+# check FOLDER ALLOWED-FOLDERS...: every include of FOLDER's files that names a folder names an
+# allowed one.
 check() {
   local folder="$1"
   shift
@@ -15,12 +20,15 @@ check() {
   while IFS= read -r line; do
     file="${line%%:*}"
     [ "$file" = "$src/shell/main.cpp" ] && continue
-    target="$(sed -E 's/.*#include "([^/"]+)\/.*/\1/' <<<"${line#*:}")"
+    target="$(sed -E 's/.*#\s*include\s*[<"]([^/">]+)\/.*/\1/' <<<"${line#*:}")"
+    case "${line#*:}" in
+      *include*'<'*) [[ "$folders" == *" $target "* ]] || continue ;;
+    esac
     case " $allowed " in
       *" $target "*) ;;
       *) echo "layer break: ${file#"$src"/} includes $target/ (${folder} may use: $allowed)"; status=1 ;;
     esac
-  done < <(grep -rHE '^\s*#\s*include\s+"[^"/]+/' "$src/$folder" --include='*.h' --include='*.cpp')
+  done < <(grep -rHE '^\s*#\s*include\s*[<"][^">/]+/' "$src/$folder" --include='*.h' --include='*.cpp')
 }
 
 check shell shell
