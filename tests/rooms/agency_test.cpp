@@ -1,128 +1,9 @@
 // The three agencies as the human uses them: clicks resolved through the hotspot table on the
 // real rooms, buying and handing back, the bags' limits, the auctioneer, the image rules of the
 // advertising racks, Escape while carrying, and the agent's rebuff.
-#include "runtime/game_data_setup.h"
-#include "rooms/hit_point_fixture.h"
-
-#include "game/game_main.h"
-#include "game/room_anim.h"
-#include "game/room_manager.h"
-#include "rooms/room_agency.h"
-#include "rooms/room_dispatch.h"
-#include "runtime/clock.h"
-#include "runtime/gfx_bitmap.h"
-#include "runtime/input_pointer.h"
-#include "runtime/mem.h"
-#include "sim/market.h"
-#include "sim/records.h"
-#include "sim/station.h"
-#include "ui/ui_window.h"
-
-#include <cstring>
+#include "rooms/agency_fixture.h"
 
 namespace {
-
-constexpr i32 MONEY = 500000;
-
-class AgencyRoom : public GameDataTest {
-protected:
-    void SetUp() override
-    {
-        GameDataTest::SetUp();
-        u32 length = 0;
-        const u8 *t = resource_bytes(208, &length);
-        ASSERT_EQ(length, 6084u);
-        std::memcpy(seg_ptr(PLAYER_RECORDS), t + 216, 92);
-        std::memcpy(seg_ptr(BUILDING_FIGURES), t + 4068, 180);
-        std::memcpy(seg_ptr(BUILDING_FLOORS), t + 4248, 1708);
-        seg_set_i16(HUMAN_PLAYER, 1);
-        seg_set_i16(BUILDING_HUMAN_FIGURE, 0);
-        seg_set_u32(GFX_ROOM_VIEW, gfx_new_bitmap(320, 120));
-        seg_set_i16(GAME_SPEED, 30);
-        seg_set_i16(GAME_DAY, 4);
-        game_var_set(GAME_VAR_STEP_RATE, 12);
-        clock_resume();
-        seg_set_i16(ROOM_CURRENT, ROOM_BUILDING);
-        seg_set_i16(GAME_PHASE, GAME_PHASE_RUNNING);
-        seg_set_i16(GAME_SIM_HOLD, 1);
-        human()->money = MONEY;
-        human()->image = 30;
-        station_block(1)->totals.reach = 1000;
-    }
-    PlayerRecord *human() { return player_record(1); }
-    i32 stat(int k) { return statistics_today()->entry[1 + k]; }
-    u16 substate() { return room_substate(); }
-    i16 carried_programme() { return seg_i16(ROOM_CARRIED_PROGRAMME); }
-    int carrying() { return input_carried_image()->entry != 0; }
-    int warning_open() { return room_current() == ROOM_POPUP_WARNING; }
-    // Puts the hit point at (x, y), whatever is carried or the pointer's shape.
-    void point(i16 x, i16 y)
-    {
-        put_hit_point(x, y);
-    }
-    void click(i16 x, i16 y)
-    {
-        point(x, y);
-        room_dispatch_click();
-    }
-    void close_warning()
-    {
-        ASSERT_TRUE(warning_open());
-        room_back();
-    }
-
-    // Film f on the market at a base price; series n with one available episode.
-    i32 film(int f, i32 price, u8 flags = FILM_ON_MARKET)
-    {
-        FilmRecord *r = film_record(f);
-        r->genre = 1;
-        r->price = price;
-        r->topicality = r->topicality_max = 100;
-        r->length = 1;
-        r->market_flags = flags;
-        return film_price((i16)f);
-    }
-    i32 series(int n, i32 price, u8 flags)
-    {
-        SeriesRecord *r = series_record(n);
-        r->category = 1;
-        r->price = price;
-        r->episodes[1] = {100, 100, 1};
-        r->episode_count = 1;
-        r->market_flags = flags;
-        r->owner = 1;
-        return series_price((i16)n);
-    }
-    void bag(std::initializer_list<i16> items)
-    {
-        int i = 0;
-        for (i16 v : items)
-            seg_set_i16(BAG_ITEMS + 2u * (u32)i++, v);
-        seg_set_i16(BAG_COUNT, (i16)i);
-    }
-    i16 bag_count() { return seg_i16(BAG_COUNT); }
-};
-
-// The film agency with film 5 as dealer offer 1 (shelf rectangle (81, 66)..(97, 101)).
-class FilmAgency : public AgencyRoom {
-protected:
-    i32 price = 0;
-    void SetUp() override
-    {
-        AgencyRoom::SetUp();
-        price = film(5, 80000);
-        ASSERT_GT(price, 0);
-        film_offer(1)->programme = 5;
-        film_offer(1)->price = price;
-        film_offer(1)->mark = 2;
-        room_enter(ROOM_FILM_AGENCY);
-        ASSERT_EQ(room_current(), ROOM_FILM_AGENCY);
-    }
-    void buy() { click(84, 90); }
-    void to_bag() { click(230, 40); }
-    void to_counter() { click(150, 70); }
-    void to_auctioneer() { click(30, 30); }
-};
 
 TEST_F(FilmAgency, a_film_bought_and_bagged_belongs_to_the_human_once_the_room_is_left)
 {
@@ -306,21 +187,6 @@ TEST_F(FilmAgency, a_low_image_keeps_the_human_out_of_the_auction)
     EXPECT_EQ(room_current(), ROOM_FILM_AGENCY);
 }
 
-// The screenplay agency with screenplay 3 as desk offer 1 (x 106..112, y 35..63).
-class ScriptAgency : public AgencyRoom {
-protected:
-    void SetUp() override
-    {
-        AgencyRoom::SetUp();
-        *script_offer(1) = ScriptOffer{3, 1, 0, 40000, 4};
-        room_enter(ROOM_SCRIPT_AGENCY);
-        ASSERT_EQ(room_current(), ROOM_SCRIPT_AGENCY);
-    }
-    i16 held() { return seg_i16(SCRIPT_HOLDING_COUNTS + 2); }
-    void buy() { click(109, 50); }
-    void to_holdings(i16 x = 60) { click(x, 80); }
-};
-
 TEST_F(ScriptAgency, a_bought_screenplay_goes_into_the_holdings_and_only_it_comes_back_out)
 {
     buy();
@@ -407,34 +273,6 @@ TEST_F(ScriptAgency, leaving_makes_the_purchase_final)
     EXPECT_EQ(human()->money, MONEY - 40000);
     EXPECT_NE(script_offer(1)->script, 3);
 }
-
-// The advertising agency with contracts 1..10 on racks 1..10 (level 1, no target genres).
-class AdAgency : public AgencyRoom {
-protected:
-    void SetUp() override
-    {
-        AgencyRoom::SetUp();
-        u32 name = mem_calloc(8, 1);
-        std::memcpy(mem_ptr(name), "Soap", 4);
-        for (int j = 1; j <= MARKET_SLOTS; ++j) {
-            AdContract *k = ad_contract(j);
-            k->advertiser = name;
-            k->level = 1;
-            k->days = 5;
-            k->spots = 2;
-            k->payment = 1000;
-            k->state = 4;
-            *ad_offer(j) = AdOffer{(i16)j, 1, {0, 0, 0, 0}};
-        }
-        room_enter(ROOM_AD_AGENCY);
-        ASSERT_EQ(room_current(), ROOM_AD_AGENCY);
-    }
-    i16 contracts() { return seg_i16(CONTRACT_COUNTS + 2); }
-    i16 carried_contract() { return seg_i16(ROOM_CARRIED_CONTRACT); }
-    void take(int j) { click((i16)(j <= 3 ? 104 + 8 * j + 3 : j <= 7 ? 124 + 8 * (j - 3) + 3 : 150 + 8 * (j - 7) + 3),
-                             (i16)(j <= 3 ? 90 : j <= 7 ? 80 : 60)); }
-    void to_list() { click(230, 50); }  // list cell 0
-};
 
 TEST_F(AdAgency, at_every_rack_point_the_click_takes_the_offer_the_racks_name)
 {
