@@ -41,9 +41,8 @@ constexpr Rack RACKS[] = {
     {157, 43, 178, 73, 150, 8, 10},
 };
 
-i16 human_id() { return human_player(); }
 i16 carried() { return seg_i16(ROOM_CARRIED_CONTRACT); }
-u32 list_count_at() { return CONTRACT_COUNTS + 2u * (u32)human_id(); }
+u32 list_count_at() { return CONTRACT_COUNTS + 2u * (u32)human_player(); }
 i16 list_count() { return seg_i16(list_count_at()); }
 
 void pick_up(i16 x, i16 y)
@@ -66,8 +65,8 @@ int offer_of(i16 c)
 int image_allows(i16 c)
 {
     const AdContract *k = ad_contract(c);
-    i16 image = player_record(human_id())->image;
-    i32 needed = station_cost_per_viewers(human_id(), advert_min_viewers(k->level));
+    i16 image = player_record(human_player())->image;
+    i32 needed = station_cost_per_viewers(human_player(), advert_min_viewers(k->level));
     return (k->targets[0] == 0 || image >= AD_AGENCY_TARGETS_IMAGE) && image >= needed;
 }
 
@@ -104,7 +103,7 @@ void take_from_list(i16 x, i16 y)
     i16 g = (i16)(((y - 32) / 32) * 5 + (x - 228) / 9);  // x 273: the next row's first cell
     if (g < 0 || g > CONTRACT_LIST_SLOTS - 1 || g >= list_count())
         return;
-    i16 c = contract_list_entry(human_id(), g + 1)->contract;
+    i16 c = contract_list_entry(human_player(), g + 1)->contract;
     if (c == 0)
         return;
     if (offer_of(c) == 0) {
@@ -112,7 +111,7 @@ void take_from_list(i16 x, i16 y)
         return;
     }
     seg_set_i16(ROOM_CARRIED_CONTRACT, c);
-    contract_list_remove(human_id(), g);
+    contract_list_remove(human_player(), g);
     pick_up(x, y);
     ui_bag_panel(2, BAG_KIND);
     gfx_present();
@@ -177,7 +176,7 @@ void room_ad_agency_sign_carried()
 {
     i16 n = list_count();
     if (n >= 0 && n < CONTRACT_LIST_SLOTS) {
-        ContractListEntry *e = contract_list_entry(human_id(), n + 1);
+        ContractListEntry *e = contract_list_entry(human_player(), n + 1);
         std::memset(e, 0, sizeof(ContractListEntry));
         e->contract = carried();
         e->deadline_day = (i16)(seg_i16(GAME_DAY) + ad_contract(carried())->days);
@@ -196,7 +195,7 @@ void room_ad_agency_leave()
         if (o->mark >= 0)
             continue;
         if (o->contract > 0)
-            ad_contract(o->contract)->state = (u8)human_id();
+            ad_contract(o->contract)->state = (u8)human_player();
         std::memset(o, 0, sizeof(AdOffer));
     }
     ui_bag_panel(1, BAG_KIND);

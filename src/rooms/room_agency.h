@@ -49,7 +49,7 @@ void room_film_agency_drop_to_bag();
 void room_film_agency_return_film();
 // The auction entry (1..10) under the hit point on the auction screen, 0 for none.
 i16 room_film_agency_auction_entry(i16 x, i16 y);
-// The bag cell (0-based, may exceed the count) under the hit point, -1 outside the cells.
+// The bag cell (0-based) the hit point names; the caller checks it against the bag's count.
 i16 room_film_agency_bag_cell(i16 x, i16 y);
 
 // Screenplay agency: the carried screenplay back onto its desk offer for its price; into the

@@ -31,7 +31,6 @@ constexpr i16 BAG_CELLS_PER_ROW = 5;
 
 i16 carried() { return seg_i16(ROOM_CARRIED_PROGRAMME); }
 void set_carried(i32 v) { seg_set_i16(ROOM_CARRIED_PROGRAMME, (i16)v); }
-PlayerRecord *human() { return player_record(human_player()); }
 
 i32 programme_price(i16 item)
 {
@@ -95,7 +94,7 @@ int buy_from_shelf(i16 x, i16 y)
         pick_up(x1, y1);
         market_draw_film_agency(1);
         gfx_present();
-        human()->money -= price;
+        player_record(human_player())->money -= price;
         finance_add_statistic(bought_statistic(o->programme), price);
         room_set_substate(FILM_AGENCY_CARRY_OFFER);
         ui_show_money();
@@ -158,7 +157,7 @@ void hand_to_auctioneer()
     e->owner_mark = (u8)human_player();
     e->idle_days = 0;
     e->bid = price;
-    human()->money += price;
+    player_record(human_player())->money += price;
     finance_add_statistic(sold_statistic(item), price);
     *b.owner = 0;
     *b.flags &= (u8)~FILM_ON_MARKET;
@@ -247,7 +246,7 @@ void room_film_agency_click()
 void room_sell_item()
 {
     i16 item = carried();
-    human()->money += programme_price(item);
+    player_record(human_player())->money += programme_price(item);
     finance_add_statistic(sold_statistic(item), programme_price(item));
     if (u8 *o = market_bytes(item).owner)
         *o = 0;
@@ -290,7 +289,7 @@ void room_film_agency_return_film()
         return;
     }
     i32 price = programme_price(item);
-    human()->money += price;
+    player_record(human_player())->money += price;
     finance_add_statistic(bought_statistic(item), -price);
     film_offer(k)->mark = (i8)(film_offer(k)->mark + 100);
     ui_carry_drop();

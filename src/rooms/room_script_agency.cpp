@@ -31,9 +31,7 @@ constexpr i16 ICON_SCREENPLAY = 6;  // entry of room sheet 1
 constexpr i16 BAG_KIND = 4;
 constexpr i16 HOLDINGS_KEPT = 5;    // the agency hands out at most this many
 
-i16 human_id() { return human_player(); }
-PlayerRecord *human() { return player_record(human_player()); }
-u32 holding_count_at() { return SCRIPT_HOLDING_COUNTS + 2u * (u32)human_id(); }
+u32 holding_count_at() { return SCRIPT_HOLDING_COUNTS + 2u * (u32)human_player(); }
 i16 holding_count() { return seg_i16(holding_count_at()); }
 
 void pick_up(i16 x, i16 y)
@@ -60,12 +58,12 @@ int buy_from_desk(i16 x, i16 y)
         ScriptOffer *o = script_offer(k + 1);
         if (o->mark < 0 || o->script == 0)
             continue;
-        if (finance_can_afford(human_id(), o->price) != 0)
+        if (finance_can_afford(human_player(), o->price) != 0)
             continue;  // an unaffordable offer is skipped
         seg_set_i16(ROOM_CARRIED_ITEM, o->script);
         seg_set_i16(ROOM_CARRIED_COUNT, o->episode_roles);
         pick_up((i16)(106 + 7 * k), 35);
-        human()->money -= o->price;
+        player_record(human_player())->money -= o->price;
         finance_add_statistic(STAT_SCREENPLAYS, o->price);
         o->mark = (i8)(o->mark - 100);
         market_draw_script_agency();
@@ -82,7 +80,7 @@ void take_from_holdings(i16 x)
     i16 i = (i16)((x - 26) / 9);  // truncating: x 16 and 17 give -1
     if (i < 0 || i >= holding_count() || i >= SCRIPT_HOLDING_SLOTS)
         return;
-    const ScriptHolding *e = script_holding(human_id(), i);
+    const ScriptHolding *e = script_holding(human_player(), i);
     if (e->script <= 0)
         return;
     if (desk_offer_of(e->script) == 0) {
@@ -92,7 +90,7 @@ void take_from_holdings(i16 x)
     seg_set_i16(ROOM_CARRIED_ITEM, e->script);
     seg_set_i16(ROOM_CARRIED_COUNT, e->stage_items);
     pick_up((i16)(26 + 9 * i), 65);
-    studio_history_remove(human_id(), i);
+    studio_history_remove(human_player(), i);
     ui_bag_panel(2, BAG_KIND);
     gfx_present();
     room_set_substate(SCRIPT_AGENCY_CARRY_HELD);
@@ -140,7 +138,7 @@ void room_script_agency_return_script()
     if (k != 0) {
         ScriptOffer *o = script_offer(k);
         o->mark = (i8)(o->mark + 100);
-        human()->money += o->price;
+        player_record(human_player())->money += o->price;
         finance_add_statistic(STAT_SCREENPLAYS, -o->price);
     }
     market_draw_script_agency();
@@ -153,7 +151,7 @@ void room_script_agency_drop_to_bag()
 {
     i16 n = holding_count();
     if (n >= 0 && n < SCRIPT_HOLDING_SLOTS) {
-        ScriptHolding *e = script_holding(human_id(), n);
+        ScriptHolding *e = script_holding(human_player(), n);
         e->script = seg_i16(ROOM_CARRIED_ITEM);
         e->stage_items = (u8)(seg_i16(ROOM_CARRIED_COUNT) & 0xFF);
         e->next_episode = 1;
