@@ -85,9 +85,11 @@ int buy_from_shelf(i16 x, i16 y)
         FilmOffer *o = film_offer(k);
         if (o->mark < 0 || o->programme == 0)
             continue;
-        i32 price = programme_price(o->programme);
-        if (finance_can_afford(human_player(), price) != 0)
+        // The offer's own price decides whether it is affordable; the programme's price of
+        // the moment is what is debited.
+        if (finance_can_afford(human_player(), o->price) != 0)
             return 1;
+        i32 price = programme_price(o->programme);
         room_animate(2);
         o->mark = (i8)(o->mark - 100);
         set_carried(o->programme + FILM_AGENCY_BOUGHT);

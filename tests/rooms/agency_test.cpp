@@ -436,7 +436,8 @@ TEST(StationCost, the_share_of_the_full_audience_an_amount_is)
     struct Case {
         i32 reach, amount, cost;
     } cases[] = {{0, 500000, 0}, {10, 24000, 98}, {1000, 0, 0}, {1000, 24640, 1},
-                 {1000, 12319, 0}, {1000, 12320, 1}, {1000, 2464000, 100}, {40, 98560, 100}};
+                 {1000, 12319, 0}, {1000, 12320, 1}, {1000, 2464000, 100}, {40, 98560, 100},
+                 {1000000, 24640000, 1}, {2000000, 1232000000, 25}};
     for (const Case &c : cases) {
         station_block(1)->totals.reach = c.reach;
         EXPECT_EQ(station_cost_per_viewers(1, c.amount), c.cost) << c.reach << " " << c.amount;
