@@ -141,7 +141,7 @@ void escape_planner(u16 s)
         room_set_substate(0);
         break;
     case 4:
-        gfx_blit_to_view(gfx_sheet_entry(seg_u32(ROOM_SHEETS), 33), 12, 93);
+        gfx_blit_to_view(gfx_sheet_entry(room_sheet(0), 33), 12, 93);
         room_set_substate(0);
         game_var_set(GAME_VAR_POINTER_SHAPE, POINTER_ARROW);
         gfx_present();

@@ -29,7 +29,7 @@ constexpr i16 PROMPT_ROWS = 40;
 // Entry `entry` of the room's sheet in slot 1 into the room view.
 void blit_room_entry(i16 entry, i16 x, i16 y)
 {
-    gfx_blit_to_view(gfx_sheet_entry(seg_u32(ROOM_SHEETS + 4), entry), x, y);
+    gfx_blit_to_view(gfx_sheet_entry(room_sheet(1), entry), x, y);
 }
 
 // One box of the room: frame, text at (84, y), the two buttons, present.

@@ -223,7 +223,7 @@ void room_handle_key(i16 key)
             if (key != k.key)
                 continue;
             game_var_set(GAME_VAR_BLOCKS_MOVE, k.move);
-            gfx_blit_to_view(gfx_sheet_entry(seg_u32(ROOM_SHEETS), k.entry), k.x, k.y);
+            gfx_blit_to_view(gfx_sheet_entry(room_sheet(0), k.entry), k.x, k.y);
             gfx_present();
             return;
         }

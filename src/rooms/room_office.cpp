@@ -19,7 +19,7 @@
 
 namespace {
 
-u32 office_entry(i16 i) { return gfx_sheet_entry(seg_u32(ROOM_SHEETS), i); }
+u32 office_entry(i16 i) { return gfx_sheet_entry(room_sheet(0), i); }
 
 // The falling-blocks buttons: pending move and the pressed picture.
 void press_blocks_button(i16 code)

@@ -120,7 +120,7 @@ void click_base(i16 code)
         return;
     }
     case PLANNER_CLICK_DELETE_TOOL:
-        gfx_blit_to_view(gfx_sheet_entry(seg_u32(ROOM_SHEETS), 11), 12, 93);
+        gfx_blit_to_view(gfx_sheet_entry(room_sheet(0), 11), 12, 93);
         gfx_present();
         game_var_set(GAME_VAR_POINTER_SHAPE, POINTER_HAND);
         set_substate(PLANNER_DELETE_TOOL);

@@ -87,7 +87,7 @@ void save_into(int slot)
         return;
     i16 x = room_save_slot_x(slot);
     i16 y = room_save_slot_y(slot);
-    gfx_blit_to_view(gfx_sheet_entry(seg_u32(ROOM_SHEETS + 4), 5), x, y);
+    gfx_blit_to_view(gfx_sheet_entry(room_sheet(1), 5), x, y);
     clock_stop();
     if (ui_edit_line(x, y, SAVE_NAME_CELLS, name, SAVE_SLOT_BUFFER_BYTES) != 0 || name[0] == '\0') {
         restore_names();

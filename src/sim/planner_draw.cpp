@@ -27,7 +27,7 @@ struct {
     i16 stock_popup = 0;  // popup slot of the open adverts-in-stock list
 } planner_draw_state;
 
-u32 planner_sheet_entry(i16 i) { return gfx_sheet_entry(seg_u32(ROOM_SHEETS), i); }
+u32 planner_sheet_entry(i16 i) { return gfx_sheet_entry(room_sheet(0), i); }
 i16 planner_page() { return game_var(GAME_VAR_PLANNER_PAGE); }
 
 void set_clip(i16 left, i16 top, i16 right, i16 bottom)

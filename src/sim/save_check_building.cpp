@@ -90,7 +90,7 @@ i32 save_building_valid()
     for (int k = 0; k < count; ++k)
         if (!in_range(building_lift_queue_at(k), 0, FIGURE_COUNT - 1))
             return 0;
-    int human = seg_i16(HUMAN_PLAYER) - 1;
+    int human = human_player() - 1;
     if (!in_range(human, 0, PLAYER_COUNT - 1) || !boss_door_open_to(human + 1))
         return 0;
     for (int i = 0; i < FIGURE_COUNT; ++i)

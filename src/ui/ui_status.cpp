@@ -73,7 +73,7 @@ char *txt_format_millions(i32 value, i16 kind)
 
 void ui_draw_status_panel()
 {
-    u32 panel_pieces = seg_u32(ROOM_SHEETS), panel_lamps = seg_u32(ROOM_SHEETS + 4);
+    u32 panel_pieces = room_sheet(0), panel_lamps = room_sheet(1);
     u32 panel = seg_u32(UI_PANEL_BITMAP);
     gfx_fill_rect(panel, 0, 0, GFX_ROOM_VIEW_WIDTH / 8, UI_PANEL_ROWS, 0);
     gfx_copy_to(gfx_sheet_entry(panel_pieces, 1), panel, 0, 2);
