@@ -77,11 +77,11 @@ void draw_picture(i32 n, i16 x, i16 y)
 
 i16 studio_background()
 {
-    const FigureRecord *f = building_figure(seg_i16(BUILDING_HUMAN_FIGURE));
+    const FigureRecord *f = building_figure(building_human_figure());
     // The rent index column of the door entered.
     i16 s = floor_column_byte(f->floor, offsetof(FloorRecord, rent_index), f->target_door);
     game_var_set(GAME_VAR_STUDIO_SHOWN, s);
-    return (i16)(112 + seg_u8(STUDIO_RECORDS + 16u * (u32)(i32)s + 2));
+    return (i16)(112 + studio_record(s)->size);
 }
 
 void load_film_agency()

@@ -99,12 +99,12 @@ void film_shelves(Fill &f, int p)
 {
     for (int g = 1; g <= 10; ++g)
         for (int j = 0; j < shelf_count(p, g); ++j)
-            f.add(seg_i16(LIBRARY_SHELVES + 108 * p + 8 * g + 2 * j));
+            f.add(library_shelves(p)->items[g][j]);
 }
 void series_shelf(Fill &f, int p)
 {
     for (int j = 0; j < shelf_count(p, SHELF_SERIES); ++j)
-        f.add(seg_i16(LIBRARY_SHELVES + 108 * p + 8 * SHELF_SERIES + 2 * j));
+        f.add(library_shelves(p)->items[SHELF_SERIES][j]);
 }
 
 void bag_films(Fill &f)

@@ -51,7 +51,7 @@ void ui_show_viewers()
         ui_status_text(seg_str(UI_VIEWERS_BLANK), UI_STATUS_Y_VIEWERS);
         return;
     }
-    const AudienceRecord *a = seg_at<AudienceRecord>(AUDIENCE_RECORDS + 10u * (u32)human_player());
+    const AudienceRecord *a = audience_record(human_player());
     char *text = txt_format_millions(a->viewers, 3);
     ui_status_text(text, UI_STATUS_Y_VIEWERS);
     free_text(text);
