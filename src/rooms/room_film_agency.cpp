@@ -263,8 +263,8 @@ void room_film_agency_drop_to_bag()
         item = (i16)(item - FILM_AGENCY_BOUGHT);
     i16 n = seg_i16(BAG_COUNT);
     if (n < 0 || n >= BAG_SLOTS) {
-        // Only a purchase the dealer withdrew meanwhile can meet a full bag here: it stays on
-        // the pointer (for the auctioneer) rather than being lost.
+        // A full bag (only a damaged state has one here): the item stays on the pointer
+        // rather than overwriting the bag's last place.
         ui_warning(TEXT_BAG_FULL);
         return;
     }
@@ -282,18 +282,17 @@ void room_film_agency_return_film()
     if (carried() <= FILM_AGENCY_BOUGHT)
         return;
     i16 item = (i16)(carried() - FILM_AGENCY_BOUGHT);
-    int k = dealer_offer_of(item);
-    if (k == 0) {
-        // The dealer no longer offers it (the day changed): the purchase stands, and the item
-        // is carried as one of the bag's, so Escape puts it into the bag.
-        set_carried(item);
-        room_set_substate(FILM_AGENCY_CARRY_BAGGED);
-        return;
-    }
     i32 price = programme_price(item);
     player_record(human_player())->money += price;
     finance_add_statistic(bought_statistic(item), -price);
-    film_offer(k)->mark = (i8)(film_offer(k)->mark + 100);
+    if (int k = dealer_offer_of(item)) {
+        film_offer(k)->mark = (i8)(film_offer(k)->mark + 100);
+    } else {
+        // A rival's visit renewed the shelf meanwhile and the offer is gone: the purchase is
+        // undone all the same and the programme goes back to the market, so that a hand-back
+        // (and Escape, which every forced leave repeats) always ends the carry.
+        market_take_back(item);
+    }
     ui_carry_drop();
     room_set_substate(FILM_AGENCY_IDLE);
     market_draw_film_agency(1);

@@ -90,25 +90,55 @@ TEST_F(FilmAgency, the_bag_holds_ten_and_an_unaffordable_offer_stays_on_the_shel
     EXPECT_EQ(bag_count(), 10);
 }
 
-TEST_F(FilmAgency, a_purchase_the_dealer_withdrew_meanwhile_stays_bought_and_goes_into_the_bag)
+// A rival's visit renews the dealer's shelf, clearing the offers taken meanwhile, the human's
+// too. The purchase is still handed back for what it cost and the programme returns to the
+// market; Escape ends the carry at once, so leaving every room (the day's end) ends as well.
+TEST_F(FilmAgency, a_purchase_whose_offer_a_rival_renewed_away_is_still_refunded)
 {
-    buy();
-    *film_offer(1) = FilmOffer{};  // a new day emptied the shelf
-    to_counter();
-    EXPECT_EQ(substate(), FILM_AGENCY_CARRY_BAGGED);
-    EXPECT_EQ(carried_programme(), 5);
-    EXPECT_EQ(human()->money, MONEY - price);
-    // Escape puts it into the bag; with the bag full it stays on the pointer, not lost.
-    bag({11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
-    room_back();
-    close_warning();
-    EXPECT_TRUE(carrying());
-    EXPECT_EQ(bag_count(), 10);
-    bag({11});
-    room_back();
-    EXPECT_FALSE(carrying());
-    ASSERT_EQ(bag_count(), 2);
-    EXPECT_EQ(seg_i16(BAG_ITEMS + 2), 5);
+    struct Case {
+        const char *name;
+        bool full_bag;
+        int how;  // 0 the counter, 1 Escape, 2 every room left
+    } cases[] = {{"at the counter", false, 0}, {"by Escape with a full bag", true, 1},
+                 {"leaving every room with a full bag", true, 2}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        room_enter(ROOM_FILM_AGENCY);
+        *film_offer(1) = FilmOffer{5, price, 0, 2};
+        film_record(5)->market_flags &= (u8)~FILM_ON_MARKET;  // as the offer's fill leaves it
+        human()->money = MONEY;
+        std::memset(statistics_today(), 0, sizeof(StatisticsBlock));
+        if (c.full_bag)
+            bag({11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+        else
+            bag({});
+        buy();
+        ASSERT_EQ(substate(), FILM_AGENCY_CARRY_OFFER);
+        market_refresh_film_agency();
+        ASSERT_EQ(film_offer(1)->programme == 5, false) << "the renewal cleared the taken offer";
+        if (c.how == 0) {
+            to_counter();
+        } else if (c.how == 1) {
+            room_back();
+        } else {
+            for (int i = 0; i < 20 && room_current() != ROOM_BUILDING; ++i)
+                room_back();
+            EXPECT_EQ(room_current(), ROOM_BUILDING);
+        }
+        EXPECT_FALSE(carrying());
+        EXPECT_EQ(human()->money, MONEY);
+        EXPECT_EQ(stat(STAT_FILMS_BOUGHT), 0);
+        EXPECT_EQ(film_record(5)->owner, 0);
+        bool offered = false;  // leaving renews the shelf, which may offer it again
+        for (int k = 1; k <= MARKET_SLOTS; ++k)
+            offered |= film_offer(k)->programme == 5;
+        EXPECT_TRUE(offered || (film_record(5)->market_flags & FILM_ON_MARKET) != 0) << "back on the market";
+        EXPECT_EQ(bag_count(), c.full_bag ? 10 : 0);
+        if (c.how != 2) {
+            EXPECT_EQ(substate(), FILM_AGENCY_IDLE);
+            room_leave();
+        }
+    }
 }
 
 TEST(FilmAgencyCells, bag_cells_run_five_a_row_from_x_224_and_rows_of_30_from_y_28)
