@@ -108,9 +108,10 @@ TEST(Startup, corrupt_embedded_stream_falls_back_to_loose_files)
 
 TEST(Startup, embedded_data_needs_no_files_and_says_nothing)
 {
-    // The real game runs until it is told to stop: SIGTERM ends it with status 0.
+    // The real game runs until it is told to stop: SIGTERM ends it with status 0 once SDL has
+    // taken the signal over (a sanitizer build on a busy machine needs seconds to get there).
     fs::path dir = stage(QUENBO_EXE, "embedded");
-    RunResult r = run(env_in(dir) + "QUENBO_NOSOUND=1 timeout --preserve-status -s TERM 2 " + (dir / "quenbo").string());
+    RunResult r = run(env_in(dir) + "QUENBO_NOSOUND=1 timeout --preserve-status -s TERM 8 " + (dir / "quenbo").string());
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out.find("Spieldaten aus"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("Die Spieldaten fehlen"), std::string::npos) << r.out;
