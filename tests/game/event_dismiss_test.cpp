@@ -4,6 +4,7 @@
 
 #include "frame_dump.h"
 #include "game/building_figures.h"
+#include "game/building_lift.h"
 #include "game/game_main.h"
 #include "game/game_phase_boot.h"
 #include "game/room_manager.h"
@@ -164,6 +165,17 @@ TEST_F(Dismissal, the_human_falls_and_the_game_goes_back_to_the_title)
         landed = landed || shows_landing(f);
     EXPECT_TRUE(landed) << "the landing picture at the foot of the shaft";
     dump("human");
+}
+
+TEST_F(Dismissal, a_dismissed_rivals_figure_leaves_the_lift_queue)
+{
+    building_lift_queue_add(0);
+    building_lift_queue_add(2);
+    building_lift_queue_add(1);
+    event_remove_rival(3);
+    ASSERT_EQ(building_lift_queue_count(), 2);
+    EXPECT_EQ(building_lift_queue_at(0), 0);
+    EXPECT_EQ(building_lift_queue_at(1), 1) << "the queue closes up behind it";
 }
 
 }  // namespace

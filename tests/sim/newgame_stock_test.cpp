@@ -108,4 +108,22 @@ TEST_F(Stock, thin_data_deals_what_there_is_and_still_ends)
     }
 }
 
+TEST_F(Stock, only_cultural_films_on_the_market_are_dealt)
+{
+    // Plenty of cultural films, none of them on the market, and as many on the market of
+    // another genre: nobody gets a film, and the evening has only the series to show.
+    for (int i = 0; i < 12; ++i) {
+        film(40 + i, GENRE_CULTURAL, 50, 1);
+        film(60 + i, 2, 50, 1)->market_flags = FILM_ON_MARKET;
+    }
+    stock_series();
+    newgame_distribute_stock();
+    for (int p = 1; p <= 3; ++p) {
+        EXPECT_EQ(films_of(p), 0) << p;
+        EXPECT_EQ(series_of(p), 1) << p;
+    }
+    for (int s = 1; s <= 7; ++s)
+        EXPECT_TRUE(programme_is_series(schedule_grid(1)->programme[s])) << "slot " << s;
+}
+
 }  // namespace
