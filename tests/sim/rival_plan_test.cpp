@@ -16,6 +16,7 @@ protected:
         RivalState::SetUp();
         door(3, 0, 40, ROOM_SUPERMARKET, 0);
         door(3, 1, 80, ROOM_SWEETHEART, 0);
+        door(3, 2, 120, ROOM_NEWS_STUDIO, 3);   // the other rival's, last in the scan
     }
     // The next rand_range(n, salt) draws want: the test host's timer is set to a tick that gives it.
     void draw_next(i16 n, u16 salt, i16 want)
@@ -93,6 +94,25 @@ TEST_F(RivalPlan, each_step_skips_by_its_rule_and_sends_the_figure_to_its_room)
         EXPECT_EQ(rival_counter(0), 0) << c.name;
         EXPECT_EQ(seg_u8(RIVAL_ARRIVED), 0) << c.name;
         EXPECT_EQ(rival_step(1), 0) << c.name << ": the other rival's plan is untouched";
+    }
+}
+
+TEST_F(RivalPlan, polishing_works_through_slot_14_before_the_plan_moves_on)
+{
+    for (i16 slot : {13, 14}) {
+        SetUp();
+        stand_at(2, 1, 0);
+        set_step(0, STEP_POLISH);
+        seg_set_u8(RIVAL_ARRIVED, 1);
+        rival_set_substate(0, slot);
+        rival_ai_tick();
+        if (slot == 13) {
+            EXPECT_EQ(rival_step(0), STEP_POLISH);
+            EXPECT_EQ(rival_substate(0), 14);
+        } else {
+            EXPECT_NE(rival_step(0), STEP_POLISH);
+            EXPECT_EQ(rival_substate(0), 0);
+        }
     }
 }
 
