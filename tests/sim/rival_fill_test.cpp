@@ -3,6 +3,7 @@
 // office's contract walk, programmes for a contract, the repair and the rank-1 polishing; and
 // the estimate's news decay, hour factor and 16-bit demand product.
 #include "sim/planner.h"
+#include "sim/rival_measure.h"
 #include "sim/rival_estimate.h"
 #include "sim/rival_office.h"
 #include "sim/rival_polish.h"
@@ -273,6 +274,23 @@ TEST_F(RivalFill, the_estimates_news_part_decays_by_the_hour_and_demand_wraps_in
         c.setup();
         EXPECT_EQ(rival_estimate_audience(3, 0, ESTIMATE_SHARE), c.share) << c.what;
     }
+}
+
+TEST_F(RivalFill, the_library_measures_count_films_and_series_alike)
+{
+    own_film(20, 40, 2);
+    own_film(21, 60, 3);
+    SeriesRecord *r = series_record(3);
+    r->length = 1;
+    r->episode_count = 4;
+    for (int e = 1; e <= 4; ++e)
+        r->episodes[e].topicality = (i8)(10 * e);   // average 25
+    shelve(2, SHELF_SERIES, 3);
+    EXPECT_EQ(rival_series_topicality(3), 25);
+    EXPECT_EQ(rival_series_topicality(1003), 25);
+    EXPECT_EQ(rival_library_topicality(2), (40 + 60 + 25) / 3);
+    EXPECT_EQ(rival_library_hours(2), 2 + 3 + 1) << "a series counts its episode length";
+    EXPECT_EQ(rival_library_topicality(3), 0) << "an empty library";
 }
 
 }  // namespace
