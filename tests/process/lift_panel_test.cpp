@@ -75,8 +75,8 @@ TEST(LiftPanel, a_new_game_rides_from_the_lift_panel_to_the_porter)
     // One round: to the shaft of the floor the figure stands on (row 65 with the view on it),
     // click; later to the porter's sign (row 1, column 0 of the panel), click.
     std::vector<std::string> moves, clicks, shots;
-    // The first clicks take the human through the boss's day-1 review; a busy machine walks
-    // slowly: ten rounds.
+    // The first clicks take the human through the boss's day-1 review: ten rounds. The shots
+    // stay 1.3 s apart, so one falls into the ride while the panel shows.
     const int round = 6000, rounds = 10;
     for (int r = 0; r < rounds; ++r) {
         int t = 1000 + r * round;
@@ -88,7 +88,7 @@ TEST(LiftPanel, a_new_game_rides_from_the_lift_panel_to_the_porter)
     std::vector<fs::path> files;
     for (int k = 0; k < 32; ++k) {
         files.push_back(dir / ("walk" + std::to_string(k) + ".bmp"));
-        shots.push_back(files.back().string() + ":" + std::to_string(1500 + 1900 * k));
+        shots.push_back(files.back().string() + ":" + std::to_string(1500 + 1300 * k));
     }
     Game g = game_launch(dir, {"QUENBO_SPEED=4", "QUENBO_NEWGAME=1",
                                "QUENBO_ABSMOVES=" + game_script_list(moves),
