@@ -6,7 +6,11 @@
 #include "game/building_view_figures.h"
 
 #include "day_run.h"
+#include "library_check.h"
 #include "rival_fixture.h"
+#include "sim/rival_deals.h"
+#include "sim/rival_measure.h"
+#include "sim/station.h"
 
 #include <set>
 
@@ -158,6 +162,12 @@ protected:
         set_clock(0);
         check_counters(day);
         check_budgets(day);
+        library_check_ownership("day ", day);
+        for (int p = 2; p <= 3; ++p) {
+            EXPECT_LE(rival_bid_count(p), RIVAL_BID_SLOTS);
+            for (int k = STATION_FIRST_DISC; k <= STATION_ENTRIES; ++k)
+                transmitters[p] += station_block(p)->entries[k - 1].population != 0;
+        }
         for (int p = 2; p <= 3; ++p)
             for (int s = 1; s <= 7; ++s) {
                 planned[p] += schedule_yesterday(p)->programme[s] != 0;
@@ -175,6 +185,7 @@ protected:
     std::set<int> steps[2];
     int planned[4] = {0}, aired[4] = {0}, paid[4] = {0};
     int settled[2] = {0};  // paid, penalised
+    int transmitters[4] = {0};  // disc transmitters held, summed over the days
 };
 
 TEST_F(RivalRun, twenty_days_with_both_rivals)
@@ -200,6 +211,8 @@ TEST_F(RivalRun, twenty_days_with_both_rivals)
             EXPECT_TRUE(steps[ai].count(step)) << "rival " << ai << " never at step " << step;
     EXPECT_GT(settled[0], 0);
     for (int p = 2; p <= 3; ++p) {
+        if (getenv("QUENBO_SHOW_DAYS"))
+            std::printf("p%d transmitter-days %d films %d\n", p, transmitters[p], rival_library_hours(p));
         EXPECT_GT(planned[p], DAYS * 7 / 2) << p;
         EXPECT_GT(aired[p], 0) << p;
         EXPECT_GT(paid[p], 0) << p;
