@@ -255,7 +255,7 @@ void rival_review_bids()
     for (int j = 0; j < rival_bid_count(p);) {
         RivalBid *b = rival_bid(p, j);
         AuctionEntry *e = b->entry >= 1 && b->entry <= MARKET_SLOTS ? auction_entry(b->entry) : nullptr;
-        if (e == nullptr || e->programme == 0) {
+        if (e == nullptr || !programme_exists(e->programme)) {
             remove_bid(p, j);
             continue;
         }
@@ -299,7 +299,8 @@ void rival_settle_purchases()
     bool shelved = false;
     for (int k = 0; k <= count && k < RIVAL_PURCHASE_SLOTS; ++k) {
         RivalPurchase *c = rival_purchase(p, k);
-        if (c->item != 0 && c->slot >= 1 && c->slot <= MARKET_SLOTS) {
+        // A saved game may hold anything here: only a real programme of a real slot is settled.
+        if (programme_exists(c->item) && c->slot >= 1 && c->slot <= MARKET_SLOTS) {
             if (c->source == RIVAL_FROM_DEALER)
                 shelved = take_offer(p, c) || shelved;
             else

@@ -9,6 +9,7 @@
 #include "sim/records.h"
 #include "sim/studio.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -55,7 +56,8 @@ i32 equipment_price(int kind, int level)
 // table of its own, so every candidate is measured by its own figures).
 int own_fit_percent(const ScriptRecord *r, int c, const CastCandidate *m)
 {
-    const u8 *need = &r->actors[4 * (c - 1)];
+    // Kind 15's last byte lies just past the `actors` field: read from the record's bytes.
+    const u8 *need = reinterpret_cast<const u8 *>(r) + offsetof(ScriptRecord, actors) + 4 * (c - 1);
     const u8 have[3] = {m->humour, m->appearance, m->skill};
     const u8 wanted[3] = {need[0], need[2], need[3]};
     int sum = 0, met = 0;
