@@ -6,6 +6,7 @@
 
 #include "rival_fixture.h"
 
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -188,6 +189,61 @@ TEST_F(RivalFilms, a_topped_bid_is_refunded_once_whether_given_up_or_raised_agai
     rival_review_bids();
     EXPECT_EQ(auction_entry(1)->bidder, 1);
     EXPECT_EQ(rival_bid_count(2), 1);
+}
+
+TEST_F(RivalFilms, a_bid_settled_after_the_entry_changed_pays_what_the_entry_then_asks)
+{
+    film(10, 2, 100);
+    film(11, 3, 100);
+    entry(1, 10, 10000, 1);
+    rival_buy_films();
+    ASSERT_EQ(chosen(2), std::vector<i16>{10});
+    ASSERT_EQ(budget(2)->pots[RIVAL_POT_FILMS], 1000000 - 11000);
+    // Meanwhile the other rival took the lead at 12,000.
+    auction_entry(1)->bid = 12000;
+    auction_entry(1)->bidder = 3;
+    *rival_bid(3, 0) = RivalBid{1, 12000};
+    seg_set_i16(RIVAL_BID_COUNTS + 6, 1);
+    budget(3)->pots[RIVAL_POT_FILMS] = 5000;
+    rival_settle_purchases();
+    EXPECT_EQ(auction_entry(1)->bidder, 2);
+    EXPECT_EQ(auction_entry(1)->bid, 13000);
+    EXPECT_EQ(budget(2)->pots[RIVAL_POT_FILMS], 1000000 - 13000);
+    EXPECT_EQ(budget(3)->pots[RIVAL_POT_FILMS], 5000 + 12000);
+    EXPECT_EQ(rival_bid_count(3), 0);
+
+    // An entry that holds another item by the settling gives the reserved price back.
+    entry(2, 10, 10000, 0);
+    auction_entry(1)->programme = 0;
+    rival_forget_bids(1);
+    budget(2)->pots[RIVAL_POT_FILMS] = 100000;
+    rival_buy_films();
+    ASSERT_EQ(chosen(2), std::vector<i16>{10});
+    auction_entry(2)->programme = 11;
+    rival_settle_purchases();
+    EXPECT_EQ(budget(2)->pots[RIVAL_POT_FILMS], 100000);
+    EXPECT_EQ(auction_entry(2)->bidder, 0);
+    EXPECT_EQ(rival_bid_count(2), 0);
+}
+
+TEST_F(RivalFilms, with_eleven_records_the_rival_places_no_further_bid)
+{
+    film(10, 2, 100);
+    entry(1, 10, 10000, 0);
+    for (int k = 2; k <= MARKET_SLOTS; ++k) {
+        film((i16)(20 + k), 3, 50);
+        entry(k, (i16)(20 + k), 10000, 2);
+    }
+    for (int j = 0; j < RIVAL_BID_SLOTS; ++j)
+        *rival_bid(2, j) = RivalBid{(i16)(2 + j % 9), 1000};
+    seg_set_i16(RIVAL_BID_COUNTS + 4, RIVAL_BID_SLOTS);
+    u8 after[6];
+    std::memcpy(after, seg_ptr(RIVAL_BIDS + 66u * 2 + 6u * RIVAL_BID_SLOTS), sizeof after);
+    visit();
+    EXPECT_EQ(auction_entry(1)->bidder, 0);
+    EXPECT_EQ(rival_bid_count(2), RIVAL_BID_SLOTS);
+    // The bytes behind the list (player 3's first record) are untouched.
+    EXPECT_EQ(std::memcmp(after, seg_ptr(RIVAL_BIDS + 66u * 2 + 6u * RIVAL_BID_SLOTS), sizeof after), 0);
 }
 
 // Many days of the auction with both rivals bidding and the human topping the first rival:
