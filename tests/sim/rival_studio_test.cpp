@@ -55,6 +55,7 @@ TEST_F(RivalStudio, the_plan_code_follows_studios_and_held_screenplays)
             studio_record(s++)->renter = 2;
         for (int n = 0; n < c.rented_with_script; ++n) {
             film_script(3, 50, 1, 40);
+            script_record(3)->episodes[0].roles[0] = ScriptRole{1, 10, 0};  // not cast yet
             studio_record(s)->renter = 2;
             studio_record(s)->script = 3;
             studio_record(s++)->episode = 1;
