@@ -16,6 +16,7 @@ void studio_draw_props();
 // Rooms: click handlers, dialogs and their drawings.
 void room_archive_drop_to_shelf();
 void room_archive_drop_to_bag();
+void room_archive_refresh_hook();
 void room_studio_drop_to_bag();
 void room_studio_drop_to_studio();
 void room_supermarket_return_item();

@@ -18,6 +18,7 @@ void room_shopping_list_click() { QUENBO_STUB("room_shopping_list_click"); }
 // room set-up call: nothing is drawn and nothing changes yet.
 void room_archive_drop_to_shelf() { QUENBO_STUB("room_archive_drop_to_shelf"); }
 void room_archive_drop_to_bag() { QUENBO_STUB("room_archive_drop_to_bag"); }
+void room_archive_refresh_hook() { QUENBO_STUB("room_archive_refresh_hook"); }
 void room_studio_drop_to_bag() { QUENBO_STUB("room_studio_drop_to_bag"); }
 void room_studio_drop_to_studio() { QUENBO_STUB("room_studio_drop_to_studio"); }
 void room_supermarket_return_item() { QUENBO_STUB("room_supermarket_return_item"); }

@@ -11,6 +11,7 @@
 #include "sim/finance.h"
 #include "sim/records.h"
 #include "sim/rival.h"
+#include "sim/rival_deals.h"
 #include "ui/ui_popup.h"
 
 #include <cstring>
@@ -110,10 +111,12 @@ void auction_daily()
             *flags_byte(e->programme) |= FILM_ON_MARKET;
             archive_buy(e->programme, buyer, e->bid);
             std::memset(e, 0, sizeof(AuctionEntry));
+            rival_forget_bids((i16)k);
         } else if (++e->idle_days > IDLE_DAYS_KEPT) {
             *owner = 0;
             *flags_byte(e->programme) |= FILM_ON_MARKET;
             std::memset(e, 0, sizeof(AuctionEntry));
+            rival_forget_bids((i16)k);
         }
     }
     for (int k = 1; k <= AUCTION_REFILLED && n > 0; ++k) {

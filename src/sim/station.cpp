@@ -84,32 +84,41 @@ void station_stamp_circle(i16 k, i16 player, const u16 *base, u16 *working)
     }
 }
 
-void station_rebuild_coverage(i16 player)
+void station_add_coverage(i16 player, i16 k, const u16 *base, u16 *work)
 {
-    const u16 *base = station_base_map();
-    u16 *work = station_working_map();
-    std::memset(work, 0, MAP_WORDS * 2);
-    if (counts(entry(player, STATION_HALF_LEFT)))
+    if (k < STATION_HALF_LEFT || k > STATION_ENTRIES || !counts(entry(player, k)))
+        return;
+    if (k == STATION_HALF_LEFT) {
         for (int y = 0; y < MAP_ROWS; ++y) {
             u16 *row = work + y * MAP_ROW_WORDS;
             std::memcpy(row, base + y * MAP_ROW_WORDS, 20);           // cells 0..79
             row[10] = (u16)((row[10] & 0xFF00u) | (base[y * MAP_ROW_WORDS + 10] & 0x00FFu));
         }
-    for (int k = STATION_HALF_RIGHT; k <= STATION_ENTRIES; ++k) {
-        if (!counts(entry(player, k)))
-            continue;
-        if (k == STATION_HALF_RIGHT) {
-            for (int y = 0; y < MAP_ROWS; ++y) {
-                u16 *row = work + y * MAP_ROW_WORDS;
-                std::memcpy(row + 11, base + y * MAP_ROW_WORDS + 11, 20);  // cells 88..167
-                row[10] |= (u16)(base[y * MAP_ROW_WORDS + 10] & 0x00FFu);  // cells 80..83
-            }
-        } else {
-            station_stamp_circle((i16)k, player, base, work);
+    } else if (k == STATION_HALF_RIGHT) {
+        for (int y = 0; y < MAP_ROWS; ++y) {
+            u16 *row = work + y * MAP_ROW_WORDS;
+            std::memcpy(row + 11, base + y * MAP_ROW_WORDS + 11, 20);  // cells 88..167
+            row[10] |= (u16)(base[y * MAP_ROW_WORDS + 10] & 0x00FFu);  // cells 80..83
         }
+    } else {
+        station_stamp_circle(k, player, base, work);
     }
+}
+
+void station_store_half_sums(const u16 *work)
+{
     seg_set_i32(STATION_HALF_SUMS, station_weighted_sum(0, 0, 84, MAP_ROWS, work));
     seg_set_i32(STATION_HALF_SUMS + 4, station_weighted_sum(84, 0, MAP_COLUMNS, MAP_ROWS, work));
+}
+
+void station_rebuild_coverage(i16 player)
+{
+    const u16 *base = station_base_map();
+    u16 *work = station_working_map();
+    std::memset(work, 0, MAP_WORDS * 2);
+    for (int k = STATION_HALF_LEFT; k <= STATION_ENTRIES; ++k)
+        station_add_coverage(player, (i16)k, base, work);
+    station_store_half_sums(work);
 }
 
 void station_update_totals(i16 player)

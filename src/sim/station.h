@@ -30,6 +30,11 @@ i16 station_cell(i16 x, i16 y, const u16 *map);
 i32 station_weighted_sum(i16 x0, i16 y0, i16 x1, i16 y1, const u16 *map);
 // ORs the base cells under transmitter k's disc into the working map.
 void station_stamp_circle(i16 k, i16 player, const u16 *base, u16 *working);
+// Adds transmitter k's coverage to the working map when it is active and unsold: entry 1 the
+// left half of the base map, entry 2 the right half, 3..32 its disc.
+void station_add_coverage(i16 player, i16 k, const u16 *base, u16 *work);
+// The two half sums of a rebuilt working map.
+void station_store_half_sums(const u16 *work);
 // Rebuilds the working map from player's active, unsold transmitters; sets the half sums.
 void station_rebuild_coverage(i16 player);
 // Rebuild, then the player's reach and the value of its transmitters.

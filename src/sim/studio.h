@@ -26,3 +26,14 @@ void studio_history_remove(i16 p, i16 k);
 i16 script_count_cast_roles(i16 s);
 // 1 when every role of episode e (1-based) of screenplay s has a choice; else 0.
 i16 script_episode_complete(i16 s, i16 e);
+
+// Production rules the rivals' studio work calls (forwarding stubs in sim/stubs.cpp until the
+// production module lands).
+// Episodes to produce: a series screenplay's episode count, else 1.
+i16 script_episode_count(i16 s);
+// 0..100: how well candidate m fits cast role r of episode e.
+i16 studio_cast_match_percent(i16 s, i16 e, i16 r, i16 m);
+// Opens the next episode's shopping list of the studio's screenplay: 1 made, 0 refused.
+i16 studio_new_shopping_list(i16 studio);
+// Starts the studio's production of its current episode: 1 started, 0 refused.
+i16 studio_start_production(i16 studio);

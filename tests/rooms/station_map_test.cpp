@@ -177,9 +177,10 @@ TEST_F(StationMap, an_accepted_bid_moves_money_and_station_both_ways)
     click(280, 40);
     click(284, 54);
     ASSERT_EQ(game_var(GAME_VAR_SHELF_SLOT), 5);
-    click(300, 54);  // sell: no rival bids yet, the box opens
+    click(300, 54);  // sell: the box opens with the bids of the rival that can pay
     ASSERT_EQ(room_substate(), STATION_MAP_AUCTION);
-    EXPECT_EQ(seg_i32(STATION_AUCTION_BIDS), -1);
+    EXPECT_GT(seg_i32(STATION_AUCTION_BIDS), 0);
+    EXPECT_EQ(seg_i32(STATION_AUCTION_BIDS + 4), -1);  // its transmitter pot is empty
     seg_set_i32(STATION_AUCTION_BIDS, 120000);  // the first rival's bid
     seg_set_i32(STATION_AUCTION_BIDS + 4, -1);
     click(90, 66);  // the second rival does not take part: nothing

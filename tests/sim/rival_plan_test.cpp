@@ -17,6 +17,7 @@ protected:
         door(3, 0, 40, ROOM_SUPERMARKET, 0);
         door(3, 1, 80, ROOM_SWEETHEART, 0);
         door(3, 2, 120, ROOM_NEWS_STUDIO, 3);   // the other rival's, last in the scan
+        door(3, 3, 160, ROOM_SCRIPT_AGENCY, 0);
     }
     // The next rand_range(n, salt) draws want: the test host's timer is set to a tick that gives it.
     void draw_next(i16 n, u16 salt, i16 want)
@@ -58,10 +59,12 @@ TEST_F(RivalPlan, each_step_skips_by_its_rule_and_sends_the_figure_to_its_room)
         {"then the film agency", 1, 2, 0, 0, 0, 0, 0, STEP_FILM_AGENCY, 2, 1},
         {"then its own news studio", 2, 2, 0, 0, 0, 0, 0, STEP_NEWS, 1, 3},
         {"then the transmitters, in its office", 3, 2, 0, 0, 0, 0, 0, STEP_TRANSMITTERS, 1, 0},
-        {"no studio work: polishing in the office", 6, 2, 0, 0, 0, 0, 0, STEP_POLISH, 1, 0},
-        {"difficulty 1 never polishes; 30,000 buy a present", 6, 1, 30000, 0, 0, 0, 0,
+        {"no studio nor screenplay: a screenplay from the agency", 6, 2, 0, 0, 0, 0, 0, STEP_STUDIO,
+         3, 3},
+        {"after the studio: polishing in the office", 7, 2, 0, 0, 0, 0, 0, STEP_POLISH, 1, 0},
+        {"difficulty 1 never polishes; 30,000 buy a present", 7, 1, 30000, 0, 0, 0, 0,
          STEP_BUY_PRESENT, 3, 0},
-        {"29,999 buy none; a present is given", 6, 1, 29999, 1, 0, 0, 0, STEP_GIVE_PRESENT, 3, 1},
+        {"29,999 buy none; a present is given", 7, 1, 29999, 1, 0, 0, 0, STEP_GIVE_PRESENT, 3, 1},
         {"nothing to give: sabotage while a faction's bomb is due", 9, 2, 0, 0, 1, 0, 0,
          STEP_SABOTAGE, 2, 3},
         {"the bailiff's day also allows sabotage", 10, 2, 0, 0, 3, 0, 0, STEP_SABOTAGE, 2, 3},

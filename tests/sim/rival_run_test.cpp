@@ -6,8 +6,13 @@
 #include "game/building_view_figures.h"
 
 #include "day_run.h"
+#include "library_check.h"
 #include "rival_fixture.h"
+#include "sim/rival_deals.h"
+#include "sim/rival_measure.h"
+#include "sim/station.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -144,6 +149,12 @@ protected:
                 for (int k = 0; k < 2; ++k) {
                     steps[rival_current()].insert(rival_step(rival_current()));
                     rival_ai_tick();
+                    for (int p = 2; p <= 3; ++p)
+                        scanned[p] = std::max<int>(scanned[p], rival_site_scan_of(p)->scan_y);
+                    for (int p = 2; p <= 3; ++p) {
+                        ASSERT_LE(rival_bid_count(p), RIVAL_BID_SLOTS);
+                        bids[p] = std::max<int>(bids[p], rival_bid_count(p));
+                    }
                 }
             }
             if (t % 1800 == 0)
@@ -158,6 +169,13 @@ protected:
         set_clock(0);
         check_counters(day);
         check_budgets(day);
+        library_check_ownership("day ", day);
+        count_deals();
+        for (int p = 2; p <= 3; ++p) {
+            EXPECT_LE(rival_bid_count(p), RIVAL_BID_SLOTS);
+            for (int k = STATION_FIRST_DISC; k <= STATION_ENTRIES; ++k)
+                transmitters[p] += station_block(p)->entries[k - 1].population != 0;
+        }
         for (int p = 2; p <= 3; ++p)
             for (int s = 1; s <= 7; ++s) {
                 planned[p] += schedule_yesterday(p)->programme[s] != 0;
@@ -175,12 +193,35 @@ protected:
     std::set<int> steps[2];
     int planned[4] = {0}, aired[4] = {0}, paid[4] = {0};
     int settled[2] = {0};  // paid, penalised
+    int transmitters[4] = {0};
+    int scanned[4] = {0};       // the furthest row a site scan reached
+    int bought[4] = {0}, sold[4] = {0}, bids[4] = {0};  // bids: the most records held at once
+    std::set<i16> owned[4];
+
+    // What each rival gained and lost since the last change of day, and the entries it leads.
+    void count_deals()
+    {
+        for (int p = 2; p <= 3; ++p) {
+            std::set<i16> now;
+            for (i16 item = 1; item <= PROGRAMME_SERIES_BASE + SERIES_COUNT; ++item)
+                if (programme_exists(item) && library_owner_of(item) == p)
+                    now.insert(item);
+            for (i16 item : now)
+                bought[p] += owned[p].count(item) == 0;
+            for (i16 item : owned[p])
+                sold[p] += now.count(item) == 0;
+            owned[p] = now;
+        }
+    }  // disc transmitters held, summed over the days
 };
 
 TEST_F(RivalRun, twenty_days_with_both_rivals)
 {
     testing::internal::CaptureStderr();
     start_rivals();
+    count_deals();
+    for (int p = 2; p <= 3; ++p)
+        bought[p] = 0;
     for (int day = 1; day <= DAYS; ++day)
         run_day(day);
     std::string err = testing::internal::GetCapturedStderr();
@@ -200,9 +241,15 @@ TEST_F(RivalRun, twenty_days_with_both_rivals)
             EXPECT_TRUE(steps[ai].count(step)) << "rival " << ai << " never at step " << step;
     EXPECT_GT(settled[0], 0);
     for (int p = 2; p <= 3; ++p) {
+        if (getenv("QUENBO_SHOW_DAYS"))
+            std::printf("p%d bought %d lost or sold %d most bids %d disc-days %d scan row %d\n", p,
+                        bought[p], sold[p], bids[p], transmitters[p], scanned[p]);
         EXPECT_GT(planned[p], DAYS * 7 / 2) << p;
         EXPECT_GT(aired[p], 0) << p;
         EXPECT_GT(paid[p], 0) << p;
+        EXPECT_GT(bought[p], 0) << p;
+        EXPECT_GT(sold[p], 0) << p;
+        EXPECT_GT(scanned[p], 80) << p;  // the site scans ran to their end
     }
 }
 
