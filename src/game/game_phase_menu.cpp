@@ -88,6 +88,10 @@ void game_sync_window_menu()
             return;
         }
     }
-    if (host_take_new_game_request() && running)
+    if (host_take_new_game_request() && running) {
+        // The restart waits for the shutter through the frame pump, which stands in the pause.
+        if (room_current() == ROOM_PAUSE)
+            room_pause_leave();
         game_restart();
+    }
 }

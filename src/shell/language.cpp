@@ -1,5 +1,6 @@
 // The user's UI language from the locale variables, and the menu's language state and request.
 #include "shell/host_language.h"
+#include "shell/host_menu_model.h"
 
 #include <cstdlib>
 
@@ -41,7 +42,11 @@ i32 host_ui_language_is_german()
                                            std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
-void host_set_language(i32 language) { language_state.menu_language = language; }
+void host_set_language(i32 language)
+{
+    language_state.menu_language = language;
+    host_menu_refresh();
+}
 
 i32 host_menu_language() { return language_state.menu_language; }
 

@@ -10,12 +10,15 @@
 #include "game/game_phase.h"
 #include "game/game_phase_boot.h"
 #include "game/room_manager.h"
+#include "rooms/room_dispatch.h"
 #include "runtime/clock.h"
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/input.h"
 #include "runtime/input_pointer.h"
 #include "runtime/txt_font.h"
+#include "shell/host_menu.h"
+#include "shell/host_menu_model.h"
 #include "sim/save_game.h"
 #include "ui/ui_status.h"
 
@@ -124,6 +127,26 @@ TEST_F(GameStart, a_restart_with_the_shutter_open_goes_back_to_the_title)
     EXPECT_EQ(game_var(GAME_VAR_SHUTTER), 0);
     EXPECT_EQ(seg_i16(GAME_PHASE), GAME_PHASE_START);
     EXPECT_EQ(room_current(), ROOM_BUILDING);
+}
+
+// New game from the menu while paused: the pause is left first, else the wait for the shutter
+// would never end (the frame pump stands still in the pause).
+TEST_F(GameStart, a_new_game_asked_while_paused_leaves_the_pause_and_restarts)
+{
+    char prog[] = "quenbo", lang[] = "E";
+    char *argv[] = {prog, lang};
+    game_read_arguments(2, argv);
+    game_start_up();
+    seg_set_i16(GAME_PHASE, GAME_PHASE_RUNNING);
+    room_pause_enter();
+    ASSERT_EQ(room_current(), ROOM_PAUSE);
+    game_var_set(GAME_VAR_SHUTTER, 3);
+    host_menu_new_game_confirmed();
+    game_sync_window_menu();
+    EXPECT_EQ(game_var(GAME_VAR_SHUTTER), 0);
+    EXPECT_EQ(seg_i16(GAME_PHASE), GAME_PHASE_START);
+    EXPECT_EQ(room_current(), ROOM_BUILDING);
+    EXPECT_EQ(host_take_new_game_request(), 0);
 }
 
 TEST_F(GameStart, start_up_leaves_the_world_ready_for_the_title)
