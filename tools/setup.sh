@@ -2,7 +2,7 @@
 # Installs what the build needs on Debian 12, only what is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev zlib1g-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool)
+          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

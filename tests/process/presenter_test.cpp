@@ -205,8 +205,9 @@ TEST(RealWindow, f11_twice_switches_full_screen_and_back_to_the_same_client_size
     EXPECT_LT(on, off) << r.out;
     BmpInfo before = read_bmp(a), full = read_bmp(b), after = read_bmp(c);
     ASSERT_TRUE(before.ok && full.ok && after.ok) << r.out;
+    // The window carries the menu bar above the 960x720 picture.
     EXPECT_EQ(before.width, 960);
-    EXPECT_EQ(std::abs(before.height), 720);
+    EXPECT_EQ(std::abs(before.height), 720 + 20);
     EXPECT_EQ(full.width, 1600);
     EXPECT_EQ(std::abs(full.height), 1200);
     EXPECT_EQ(after.width, before.width);

@@ -3,9 +3,11 @@
 // full screen on Alt+Enter and F11, and exit on a quit event (SIGINT and SIGTERM arrive as one).
 #include "shell/host_clock.h"
 #include "shell/host_events.h"
+#include "shell/host_menu_model.h"
 #include "shell/host_script.h"
 #include "shell/host_settings.h"
 #include "shell/host_video.h"
+#include "shell/sdl/menu_bar.h"
 
 #include <SDL.h>
 #include <cmath>
@@ -54,14 +56,17 @@ void switch_fullscreen()
 void on_motion(const SDL_MouseMotionEvent &m)
 {
     if (!ptr.relative_mode) {
+        i32 lx, ly;
+        host_video_window_to_logical(m.x, m.y, &lx, &ly);
         float sx, sy;
-        host_window_to_screen(m.x, m.y, &sx, &sy);
+        host_window_to_screen(lx, ly, &sx, &sy);
         set_pointer(sx, sy);
         return;
     }
     float fx, fy;
     host_relative_mouse_scale(&fx, &fy);
-    float dx = (float)m.xrel * fx, dy = (float)m.yrel * fy;
+    float units = host_video_logical_per_point();
+    float dx = (float)m.xrel * fx * units, dy = (float)m.yrel * fy * units;
     if (!ptr.relative_anchored) {
         ptr.relative_acc_x += dx;
         ptr.relative_acc_y += dy;
@@ -70,6 +75,21 @@ void on_motion(const SDL_MouseMotionEvent &m)
     ptr.relative_x += dx;
     ptr.relative_y += dy;
     set_pointer(ptr.relative_x, ptr.relative_y);
+}
+
+// What the menu asked for: the quit ends the process like a quit event, the full-screen item
+// switches and saves like F11, and a bar shown or hidden over the full screen changes the mouse
+// mode.
+void take_menu_requests()
+{
+    if (host_menu_quit_requested()) {
+        host_quit_flag = 1;
+        std::exit(0);
+    }
+    if (host_menu_take_fullscreen())
+        switch_fullscreen();
+    if (host_menu_take_visibility_change())
+        host_update_relative_mouse();
 }
 
 u16 button_bit(u8 button)
@@ -94,6 +114,11 @@ void host_pump_events()
     last_pump_us = now;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (host_menu_consumes_event(&e)) {
+            take_menu_requests();
+            continue;
+        }
+        take_menu_requests();
         switch (e.type) {
         case SDL_QUIT:
             host_quit_flag = 1;
@@ -186,8 +211,8 @@ void host_clear_mouse_moved()
 
 void host_update_relative_mouse()
 {
-    // No menu bar can be shown over the full screen here.
-    i32 wanted = host_is_fullscreen();
+    // The pointer must reach a menu bar shown over the full screen.
+    i32 wanted = host_is_fullscreen() && !host_menu_shown_in_fullscreen();
     if (wanted == ptr.relative_mode)
         return;
     ptr.relative_acc_x = ptr.relative_acc_y = 0;

@@ -6,6 +6,7 @@
 #include "shell/host_log.h"
 #include "shell/host_script.h"
 #include "shell/host_video.h"
+#include "shell/sdl/menu_bar.h"
 
 #include <SDL.h>
 #include <cmath>
@@ -82,16 +83,12 @@ bool due(i64 ms, u32 now)
     return (i64)now >= ms;
 }
 
-// Logical 1280x960 units to window coordinates; SDL's renderer maps pushed mouse events back.
+// Logical 1280x960 units to window coordinates of the picture; the pump maps them back.
 void logical_to_window(i32 x, i32 y, i32 *wx, i32 *wy, float *scale)
 {
-    SDL_Window *w = SDL_GetWindowFromID(host_window_id());
-    int ww = HOST_LOGICAL_WIDTH, wh = HOST_LOGICAL_HEIGHT;
-    if (w)
-        SDL_GetWindowSize(w, &ww, &wh);
-    float s = std::fmin((float)ww / HOST_LOGICAL_WIDTH, (float)wh / HOST_LOGICAL_HEIGHT);
-    float ox = (ww - HOST_LOGICAL_WIDTH * s) / 2, oy = (wh - HOST_LOGICAL_HEIGHT * s) / 2;
-    // Rounded up, as the renderer truncates on the way back.
+    float ox, oy, s;
+    host_video_picture_in_window(&ox, &oy, &s);
+    // Rounded up, as the way back truncates.
     *wx = (i32)std::ceil(ox + x * s - 0.001f);
     *wy = (i32)std::ceil(oy + y * s - 0.001f);
     *scale = s;

@@ -5,8 +5,10 @@
 #include "shell/host_log.h"
 #include "shell/host_platform.h"
 #include "shell/host_video.h"
+#include "shell/sdl/menu_bar.h"
 
 #include <SDL.h>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -28,6 +30,10 @@ struct VideoState {
     // Client size before entering full screen, restored on leaving it.
     i32 windowed_width = 0;
     i32 windowed_height = 0;
+    // The window carries the drawn menu bar: the picture is letterboxed below it by hand
+    // instead of by SDL's logical size.
+    i32 bar = 0;
+    SDL_Texture *last_shown = nullptr;  // what the last present showed, for the menu loop
     char screenshot_path[HOST_SCREENSHOT_PATH_MAX + 1] = {};
 };
 VideoState video;
@@ -109,6 +115,9 @@ int force_present_on_event(void *, SDL_Event *e)
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             video.force_present = 1;
+            // SDL writes the window manager's size hints anew on some of these.
+            if (video.bar && e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                host_window_set_aspect_hints(video.window, MENU_BAR_HEIGHT);
             break;
         default:
             break;
@@ -178,6 +187,50 @@ void output_size(i32 *w, i32 *h)
         *w = *h = 0;
 }
 
+// Output pixels per window point (2 on a doubled display), at least 1.
+i32 output_scale(i32 output_height)
+{
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(video.window, &ww, &wh);
+    i32 k = wh > 0 ? output_height / wh : 1;
+    return k < 1 ? 1 : k;
+}
+
+// The bar takes the top of the window, except in full screen where it is drawn over the picture.
+i32 bar_reserved() { return video.bar && !host_is_fullscreen(); }
+
+// The largest 4:3 rectangle centred in w x h below the bar's top rows.
+SDL_Rect picture_rect(i32 w, i32 h, i32 top)
+{
+    i32 aw = w, ah = h - top > 0 ? h - top : 0;
+    i32 pw = aw, ph = aw * 3 / 4;
+    if (ph > ah) {
+        ph = ah;
+        pw = ah * 4 / 3;
+    }
+    return {(aw - pw) / 2, top + (ah - ph) / 2, pw, ph};
+}
+
+// Clears the output and copies the picture into its place: SDL's logical area without a bar,
+// the rectangle below the bar (and the bar itself) with one.
+void draw_picture(SDL_Texture *show, i32 w, i32 h)
+{
+    // Without a logical size SDL may keep the viewport of the size before a full-screen switch.
+    if (video.bar)
+        SDL_RenderSetViewport(video.renderer, nullptr);
+    SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(video.renderer);
+    if (!video.bar) {
+        SDL_RenderCopy(video.renderer, show, nullptr, nullptr);
+        return;
+    }
+    i32 k = output_scale(h);
+    SDL_Rect r = picture_rect(w, h, bar_reserved() ? MENU_BAR_HEIGHT * k : 0);
+    SDL_RenderCopy(video.renderer, show, nullptr, &r);
+    if (host_menu_bar_drawn())
+        host_menu_bar_draw(k, w);
+}
+
 // A target of the size the factors give; re-made when the output size changes them.
 void ensure_target(i32 sx, i32 sy)
 {
@@ -220,11 +273,13 @@ void write_output_screenshot(i32 w, i32 h)
     SDL_Surface *s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s) {
         // The logical size limits reads to the letterboxed viewport: lift it for the read.
-        SDL_RenderSetLogicalSize(video.renderer, 0, 0);
+        if (!video.bar)
+            SDL_RenderSetLogicalSize(video.renderer, 0, 0);
         if (SDL_RenderReadPixels(video.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels,
                                  s->pitch) == 0)
             SDL_SaveBMP(s, video.screenshot_path);
-        SDL_RenderSetLogicalSize(video.renderer, HOST_LOGICAL_WIDTH, HOST_LOGICAL_HEIGHT);
+        if (!video.bar)
+            SDL_RenderSetLogicalSize(video.renderer, HOST_LOGICAL_WIDTH, HOST_LOGICAL_HEIGHT);
         SDL_FreeSurface(s);
     }
     video.screenshot_path[0] = 0;
@@ -245,7 +300,17 @@ i32 host_video_init(const char *title, i32 scale)
     video.renderer = create_renderer(video.window);
     if (!video.renderer)
         return -1;
-    SDL_RenderSetLogicalSize(video.renderer, HOST_LOGICAL_WIDTH, HOST_LOGICAL_HEIGHT);
+    // A real window system gets the menu bar: the window grows by it, so the picture below keeps
+    // its 4:3 size, and the presenter places the picture itself.
+    video.bar = host_window_on_window_system(video.window);
+    if (video.bar) {
+        SDL_SetWindowSize(video.window, 320 * scale, 240 * scale + MENU_BAR_HEIGHT);
+        SDL_SetWindowPosition(video.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        host_window_set_aspect_hints(video.window, MENU_BAR_HEIGHT);
+        host_menu_bar_open(video.window, video.renderer);
+    } else {
+        SDL_RenderSetLogicalSize(video.renderer, HOST_LOGICAL_WIDTH, HOST_LOGICAL_HEIGHT);
+    }
     // The software renderer accepts the vsync flag but never waits.
     SDL_RendererInfo info;
     video.vsync = SDL_GetRendererInfo(video.renderer, &info) == 0 &&
@@ -262,13 +327,15 @@ i32 host_video_init(const char *title, i32 scale)
     host_clear_screen(0);
     for (u32 &c : host_palette)
         c = 0xFF000000u;
-    // No native window handle on this platform: the game runs without a menu bar.
     return 0;
 }
 
 void host_video_shutdown()
 {
     SDL_DelEventWatch(force_present_on_event, nullptr);
+    host_menu_bar_close();
+    video.bar = 0;
+    video.last_shown = nullptr;
     destroy_texture(&video.target_texture);
     destroy_texture(&video.cursor_texture);
     destroy_texture(&video.screen_texture);
@@ -306,7 +373,12 @@ i32 host_present_frame()
     }
 
     i32 sx, sy;
-    host_prescale_factors(w, h, &sx, &sy);
+    if (video.bar) {
+        SDL_Rect r = picture_rect(w, h, bar_reserved() ? MENU_BAR_HEIGHT * output_scale(h) : 0);
+        host_prescale_factors(r.w, r.h, &sx, &sy);
+    } else {
+        host_prescale_factors(w, h, &sx, &sy);
+    }
     ensure_target(sx, sy);
 
     SDL_Texture *show = video.screen_texture;
@@ -317,13 +389,68 @@ i32 host_present_frame()
         show = video.target_texture;
     }
 
-    SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(video.renderer);
-    SDL_RenderCopy(video.renderer, show, nullptr, nullptr);
+    video.last_shown = show;
+    draw_picture(show, w, h);
     if (video.screenshot_path[0])
         write_output_screenshot(w, h);
     SDL_RenderPresent(video.renderer);
     return 1;
+}
+
+void host_video_redraw()
+{
+    if (!video.renderer || !video.last_shown)
+        return;
+    i32 w, h;
+    output_size(&w, &h);
+    draw_picture(video.last_shown, w, h);
+    if (video.screenshot_path[0])
+        write_output_screenshot(w, h);
+    SDL_RenderPresent(video.renderer);
+    video.force_present = 1;
+}
+
+void host_video_force_present() { video.force_present = 1; }
+
+void host_video_picture_in_window(float *x, float *y, float *points_per_unit)
+{
+    int ww = HOST_LOGICAL_WIDTH, wh = HOST_LOGICAL_HEIGHT;
+    if (video.window)
+        SDL_GetWindowSize(video.window, &ww, &wh);
+    if (!video.bar) {
+        // SDL's logical size: the largest scale that fits, centred.
+        float s = std::fmin((float)ww / HOST_LOGICAL_WIDTH, (float)wh / HOST_LOGICAL_HEIGHT);
+        *x = (ww - HOST_LOGICAL_WIDTH * s) / 2;
+        *y = (wh - HOST_LOGICAL_HEIGHT * s) / 2;
+        *points_per_unit = s;
+        return;
+    }
+    SDL_Rect r = picture_rect(ww, wh, bar_reserved() ? MENU_BAR_HEIGHT : 0);
+    *x = (float)r.x;
+    *y = (float)r.y;
+    *points_per_unit = r.w > 0 ? (float)r.w / HOST_LOGICAL_WIDTH : 1.0f;
+}
+
+void host_video_window_to_logical(i32 x, i32 y, i32 *lx, i32 *ly)
+{
+    if (!video.bar) {
+        *lx = x;
+        *ly = y;
+        return;
+    }
+    float ox, oy, s;
+    host_video_picture_in_window(&ox, &oy, &s);
+    *lx = (i32)std::floor(((float)x - ox) / s);
+    *ly = (i32)std::floor(((float)y - oy) / s);
+}
+
+float host_video_logical_per_point()
+{
+    if (!video.bar)
+        return 1.0f;
+    float ox, oy, s;
+    host_video_picture_in_window(&ox, &oy, &s);
+    return 1.0f / s;
 }
 
 i32 host_present_waits_for_vblank() { return video.vsync; }
@@ -334,14 +461,21 @@ void host_toggle_fullscreen()
         return;
     video.force_present = 1;
     if (!host_is_fullscreen()) {
+        // The bar is not drawn in full screen until Alt shows it.
         SDL_GetWindowSize(video.window, &video.windowed_width, &video.windowed_height);
         SDL_SetWindowFullscreen(video.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        host_menu_refresh();
         return;
     }
+    host_menu_hide_over_fullscreen();
     SDL_SetWindowFullscreen(video.window, 0);
-    // Some drivers (dummy, X without a window manager) keep the full-screen size.
+    // Some drivers (dummy, X without a window manager) keep the full-screen size. The saved
+    // size includes the bar, so the client area below it is the one before.
     if (video.windowed_width > 0)
         SDL_SetWindowSize(video.window, video.windowed_width, video.windowed_height);
+    if (video.bar)
+        host_window_set_aspect_hints(video.window, MENU_BAR_HEIGHT);
+    host_menu_refresh();
 }
 
 i32 host_is_fullscreen()
