@@ -7,6 +7,8 @@
 // Game flow: intro and scenery.
 void intro_play();
 void room_draw_estate_piles();
+// The closing sequence after the winning present; it ends the process with status 0.
+void game_closing_sequence();
 
 // Studios (simulation).
 void studio_book_visit_purchases(i16 player);
@@ -19,17 +21,8 @@ void room_archive_drop_to_bag();
 void room_archive_refresh_hook();
 void room_studio_drop_to_bag();
 void room_studio_drop_to_studio();
-void room_supermarket_return_item();
-void room_supermarket_keep_present();
-void room_sweetheart_keep_present();
-void room_shopping_list_redraw();
 void room_draw_office_pile();
 void room_draw_office_props();
 void room_draw_film_agency_picture();
 void room_draw_desk_items();
 void dlg_studio_menu(i16 mode);
-void dlg_supermarket_menu(i16 mode);
-void dlg_present_catalogue(i16 mode);
-void dlg_sweetheart_panel();
-void dlg_shopping_list_panel();
-void dlg_shopping_list_header();

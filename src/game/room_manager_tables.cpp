@@ -17,6 +17,7 @@
 #include "rooms/room_office.h"
 #include "rooms/room_planner.h"
 #include "rooms/room_save_load.h"
+#include "rooms/room_shop.h"
 #include "rooms/room_station_map.h"
 #include "runtime/clock.h"
 #include "runtime/game_vars.h"

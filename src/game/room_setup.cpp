@@ -14,6 +14,7 @@
 #include "rooms/room_office.h"
 #include "rooms/room_planner.h"
 #include "rooms/room_save_load.h"
+#include "rooms/room_shop.h"
 #include "runtime/clock.h"
 #include "runtime/game_vars.h"
 #include "runtime/gfx_bitmap.h"

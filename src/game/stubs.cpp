@@ -1,11 +1,14 @@
 // Game-flow routines that are not built yet.
 #include "game/building_interp.h"
+#include "game/game_pending.h"
 #include "game/room_anim.h"
 #include "game/shutter.h"
 #include "rooms/room_agency.h"
+#include "rooms/room_shop.h"
 #include "runtime/game_vars.h"
 #include "runtime/gfx_present.h"
 #include "runtime/image_fields.h"
+#include "runtime/util.h"
 #include "shell/stub.h"
 #include "shell/types.h"
 
@@ -31,13 +34,21 @@ void shutter_step()
 }
 void shutter_frame_hook() { QUENBO_STUB("shutter_frame_hook"); }
 
-// The room's scenery stands still. Only the screenplay agent's turn is kept: a step while the
-// agent has been clicked (sub-state 3) opens the rebuff box at once, as the scene's last frame
-// would, so the box can be closed and the room left again.
+// The room's scenery stands still. Only the turns that open a box are kept, at once, as the
+// scene's last frame would: the screenplay agent's rebuff after a click on him (sub-state 3),
+// so the box can be closed and the room left again; the supermarket's menu once the clerk has
+// been clicked (sub-state 6).
 void room_animate(i16 mode)
 {
     QUENBO_STUB("room_animate");
-    if (mode == 2 || room_current() != ROOM_SCRIPT_AGENCY || room_substate() != SCRIPT_AGENCY_AGENT)
+    if (mode == 2)
+        return;
+    if (room_current() == ROOM_SUPERMARKET && room_substate() == SUPERMARKET_CLERK) {
+        dlg_supermarket_menu(0);
+        room_set_substate(SUPERMARKET_MENU);
+        return;
+    }
+    if (room_current() != ROOM_SCRIPT_AGENCY || room_substate() != SCRIPT_AGENCY_AGENT)
         return;
     dlg_agency_rebuff(0);
     gfx_present();
@@ -49,6 +60,13 @@ i16 building_render_interpolated(i16 a)
 {
     QUENBO_STUB("building_render_interpolated");
     return a;
+}
+
+// The game is won: nothing is shown, the process ends as the closing sequence's end would.
+void game_closing_sequence()
+{
+    QUENBO_STUB("game_closing_sequence");
+    rtl_exit(0);
 }
 
 // Intro and estate-agent piles: nothing is shown yet.

@@ -14,7 +14,8 @@ constexpr int GAME_VAR_INFOBOX_REFRESH = 4;       // also: redraw after a langua
 constexpr int GAME_VAR_GENRE_MENU_OPEN = 5;
 constexpr int GAME_VAR_POINTER_SHAPE = 6;
 constexpr int GAME_VAR_SERIES_INFO = 7;           // also: door of the sign a board drop displaced
-constexpr int GAME_VAR_PLANNER_ITEM = 8;          // programme or contract being handled (carried)
+constexpr int GAME_VAR_PLANNER_ITEM = 8;          // programme or contract being handled (carried);
+                                                  // also: the shopping list's candidate or level carried
 constexpr int GAME_VAR_CONTRACT_INDEX = 9;        // its index 0..9 in the contract list, 10 = absent
 constexpr int GAME_VAR_STUDIO_SHOWN = 12;         // studio record 1..12 of the studio entered
 constexpr int GAME_VAR_SHOPPING_LIST = 13;        // the human's open shopping list 0..4

@@ -133,6 +133,31 @@ enum ScriptAgencyClick : i8 {
     SCRIPT_AGENCY_CLICK_DOOR = 68,
 };
 
+// The supermarket (room 12).
+enum SupermarketClick : i8 {
+    SUPERMARKET_CLICK_SLOT = 33,        // the present slot
+    SUPERMARKET_CLICK_CLERK = 35,       // brings the menu
+    SUPERMARKET_CLICK_PRESENTS = 44,    // the menu's two lines
+    SUPERMARKET_CLICK_EQUIPMENT = 45,
+    SUPERMARKET_CLICK_SHELVES = 53,     // hand the carried present back
+};
+
+// The sweetheart's office (room 14).
+enum SweetheartClick : i8 {
+    SWEETHEART_CLICK_SLOT = 33,         // the present slot
+    SWEETHEART_CLICK_HER = 54,          // greet her, or give the carried present
+};
+
+// The production shopping list (room 63).
+enum ShoppingListClick : i8 {
+    SHOPPING_CLICK_PICK_LIST = 35,      // open the list tabs
+    SHOPPING_CLICK_LIST_TAB = 36,       // a list tab
+    SHOPPING_CLICK_PAGE_BACK = 47,      // candidates
+    SHOPPING_CLICK_ROLES_BACK = 48,
+    SHOPPING_CLICK_PAGE_ON = 49,
+    SHOPPING_CLICK_ROLES_ON = 50,
+};
+
 // The advertising agency (room 11).
 enum AdAgencyClick : i8 {
     AD_AGENCY_CLICK_BAG = 33,           // the contract list
