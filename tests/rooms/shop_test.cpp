@@ -8,6 +8,8 @@
 #include "rooms/room_shop.h"
 #include "sim/finance.h"
 
+#include <vector>
+
 namespace {
 
 constexpr i32 MONEY = 1000000;
@@ -251,6 +253,33 @@ TEST_F(Sweetheart, a_present_taken_from_the_slot_goes_back_by_click_or_escape)
         EXPECT_EQ(slot(), 6);
         leave();
     }
+}
+
+// The room view's rows as bytes.
+std::vector<u8> view_pixels()
+{
+    GfxImage im = gfx_image(room_view());
+    return std::vector<u8>(im.pixels, im.pixels + (size_t)im.stride * (size_t)im.rows);
+}
+
+TEST_F(Sweetheart, the_board_redrawn_after_a_change_looks_like_a_fresh_visit)
+{
+    seg_set_i16(AWARD_CYCLE, 1);  // the award collects points: its bars are shown
+    seg_set_i16(AWARD_KIND, 1);
+    for (int p = 1; p <= PLAYER_COUNT; ++p)
+        seg_set_i16(AWARD_POINTS + 2u * (u32)p, (i16)(10 * p));
+    player_record(3)->affection = 90;
+    human()->affection = 0;
+    enter();
+    std::vector<u8> fresh_zero = view_pixels();
+    leave();
+    human()->affection = 40;
+    enter();
+    std::vector<u8> at_forty = view_pixels();
+    EXPECT_NE(at_forty, fresh_zero);
+    human()->affection = 0;
+    dlg_sweetheart_panel();
+    EXPECT_EQ(view_pixels(), fresh_zero) << "the marker at 40 leaves nothing behind";
 }
 
 TEST_F(Sweetheart, the_winning_present_is_refused_below_affection_100)

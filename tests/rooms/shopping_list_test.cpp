@@ -5,6 +5,10 @@
 
 #include "rooms/room_agency.h"
 #include "rooms/room_shop.h"
+#include "runtime/gfx_draw.h"
+#include "runtime/gfx_sheet.h"
+
+#include <vector>
 
 namespace {
 
@@ -195,6 +199,35 @@ TEST_F(ShoppingListRoom, no_click_takes_an_empty_place_or_one_past_candidate_15)
     EXPECT_FALSE(carrying());
     take(4);
     EXPECT_EQ(carried(), 15);
+}
+
+// The upper panel's area of candidate place j, the picture with its values below it.
+std::vector<u8> place_pixels(int j)
+{
+    GfxImage im = gfx_image(room_view());
+    std::vector<u8> out;
+    for (int y = 7; y <= 50; ++y)
+        for (int x = 120 + 36 * (j - 1); x <= 151 + 36 * (j - 1); ++x)
+            out.push_back(im.pixels[y * im.stride + x]);
+    return out;
+}
+
+TEST_F(ShoppingListRoom, a_place_without_a_candidate_is_left_empty)
+{
+    // The panel's frame tiles, so that each drawing starts from an empty panel.
+    u32 ui = gfx_load_sheet(RES_UI_SHEET);
+    seg_set_u32(GFX_TILE_SETS, gfx_sheet_entry(ui, 4));
+    seg_set_u32(GFX_TILE_SETS + 4, gfx_sheet_entry(ui, 13));
+    game_var_set(GAME_VAR_SHOPPING_CHOOSING, 0);
+    dlg_shopping_list_panel();
+    std::vector<u8> empty = place_pixels(3);
+    game_var_set(GAME_VAR_SHOPPING_CHOOSING, 1);
+    dlg_shopping_list_panel();
+    EXPECT_NE(place_pixels(3), empty);
+    cast_candidate(1, 3)->person = 0;
+    dlg_shopping_list_panel();
+    EXPECT_EQ(place_pixels(3), empty);
+    EXPECT_NE(place_pixels(4), empty);
 }
 
 TEST_F(ShoppingListRoom, the_roles_scroll_by_three_and_stop_at_the_last_role)

@@ -55,6 +55,7 @@ void art_resources(std::vector<Resource> &out)
     art_figure_resources(out);
     art_room_resources(out);
     art_room_sheet_resources(out);
+    art_shop_resources(out);
     art_monitor_resources(out);
     art_intro_resources(out);
 }
