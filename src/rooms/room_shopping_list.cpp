@@ -8,6 +8,7 @@
 #include "rooms/room_dispatch.h"
 #include "runtime/game_vars.h"
 #include "runtime/gfx_bitmap.h"
+#include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_present.h"
 #include "runtime/hotspot_codes.h"
@@ -46,17 +47,24 @@ void redraw_panel()
     gfx_present();
 }
 
-// The carried image of the candidate or level: a frame over the candidate's picture, or the
-// equipment with its level mark.
-void pick_up(i16 value, i16 x, i16 y)
+// The carried image of the candidate or level, drawn afresh: a frame over the candidate's
+// picture, or the equipment with its level mark.
+void draw_carried(i16 value)
 {
-    ui_carry_pick_up(32, 24, x, y, nullptr, CARRY_BLANK);
+    u32 image = input_carried_image()->entry;
+    gfx_fill_rect(image, 0, 0, 4, 24, 0);
     if (shop_is_cast_category(category())) {
         room_draw_scene_item();
         gfx_draw_on_carry(gfx_sheet_entry(room_sheet(2), ENTRY_PICTURE_FRAME));
     } else {
         room_draw_cast_item(value);
     }
+}
+
+void pick_up(i16 value, i16 x, i16 y)
+{
+    ui_carry_pick_up(32, 24, x, y, nullptr, CARRY_BLANK);
+    draw_carried(value);
 }
 
 // The column 1..3 of the role row or the tabs under x, 0 for none.
@@ -247,10 +255,7 @@ void place(i16 x, i16 y)
         human()->money -= shop_role_cost(r, item);
         seg_set_i16(ROOM_CARRIED_ITEM, old);
         game_var_set(GAME_VAR_PLANNER_ITEM, old);
-        if (shop_is_cast_category(category()))
-            room_draw_scene_item();
-        else
-            room_draw_cast_item(old);
+        draw_carried(old);
     }
     game_var_set(GAME_VAR_INFOBOX_REFRESH, 1);
     redraw_panel();

@@ -114,15 +114,25 @@ TEST_F(ShoppingListRoom, a_placed_candidate_costs_k_times_its_fee_and_is_refunde
     EXPECT_EQ(money(), MONEY);
 }
 
+// The picture riding on the pointer.
+std::vector<u8> carried_pixels()
+{
+    GfxImage im = gfx_image(input_carried_image()->entry);
+    return std::vector<u8>(im.pixels, im.pixels + (size_t)im.stride * (size_t)im.rows);
+}
+
 TEST_F(ShoppingListRoom, a_swap_refunds_the_old_choice_charges_the_new_and_carries_the_old)
 {
     take(1);
+    std::vector<u8> first_picture = carried_pixels();
     on_role(1);
     take(2);
+    EXPECT_NE(carried_pixels(), first_picture);
     on_role(1);
     EXPECT_EQ(role(1).choice, 2);
     EXPECT_EQ(room_substate(), SHOPPING_CARRY);
     EXPECT_EQ(carried(), 1);
+    EXPECT_EQ(carried_pixels(), first_picture) << "the old choice's picture rides on the pointer";
     EXPECT_EQ(money(), MONEY - K * FEES[2]);
     on_role(2);  // role 2 is of category 3: nothing
     EXPECT_EQ(carried(), 1);
