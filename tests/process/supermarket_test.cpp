@@ -49,23 +49,25 @@ TEST(Supermarket, a_present_is_bought_kept_and_given_to_the_sweetheart)
 {
     fs::path dir = game_stage("supermarket");
     fs::path before = dir / "before.bmp", after = dir / "after.bmp";
-    // While a present rides on the pointer the hit point is its grab corner, 16 and 12 px up and
-    // left of the pointer: the slot click of the supermarket aims at (34, 83).
-    Game g = game_launch(dir, {"QUENBO_SPEED=8", "QUENBO_NEWGAME=1", "QUENBO_ROOM=12@8000,14@17000",
-                               "QUENBO_ABSMOVES=9000:20:60,10500:100:40,12000:230:25,13500:50:95,"
-                               "19500:30:80,20500:150:75",
-                               "QUENBO_CLICKS=9100,10600,12100,13600,20000,21000",
-                               "QUENBO_KEYS=15000:ESC,15500:ESC",
-                               "QUENBO_SCREENSHOT=" + before.string() + ":19000," + after.string() + ":23000"});
-    game_wait_for(g, {"QUENBO_ROOM: Raum 14 betreten"}, 60, {after});
+    // The script counts from the supermarket's entry. While a present rides on the pointer the
+    // hit point is its grab corner, 16 and 12 px up and left of the pointer: the slot click aims
+    // at (34, 83). The sweetheart's office comes 22 s later by the clock, its steps 30 s after
+    // the supermarket's entry and more.
+    Game g = game_launch(dir, {"QUENBO_SPEED=8", "QUENBO_NEWGAME=1", "QUENBO_ROOM=12@8000,14@30000",
+                               "QUENBO_SCRIPT_ROOM=12",
+                               "QUENBO_ABSMOVES=1000:20:60,2500:100:40,4000:230:25,5500:50:95,"
+                               "32000:30:80,33000:150:75",
+                               "QUENBO_CLICKS=1100,2600,4100,5600,32500,33500",
+                               "QUENBO_KEYS=7000:ESC,7500:ESC",
+                               "QUENBO_SCREENSHOT=" + before.string() + ":31000," + after.string() + ":35000"});
+    game_wait_for(g, {"QUENBO_ROOM: Raum 14 betreten"}, 120, {after});
     int status = game_stop(g);
     std::string text = read_all(g.log);
     long market = entered_at(text, 12), office = entered_at(text, 14);
     ASSERT_GE(market, 0) << text;
     ASSERT_GE(office, 0) << text;
-    EXPECT_LT(market, 9000) << "entered after the first click";
-    EXPECT_GT(office, 15500) << "entered before the supermarket was left";
-    EXPECT_LT(office, 19000) << "entered after the office's first shot";
+    EXPECT_GT(office, market + 7500) << "entered before the supermarket was left";
+    EXPECT_LT(office, market + 31000) << "entered after the office's first shot";
     const char *built[] = {"room_supermarket_click", "room_sweetheart_click", "room_supermarket_keep_present",
                            "room_sweetheart_keep_present", "dlg_supermarket_menu", "dlg_present_catalogue",
                            "dlg_sweetheart_panel", "dlg_sweetheart_greeting", "dlg_speech_box"};
