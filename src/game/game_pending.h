@@ -10,19 +10,8 @@ void room_draw_estate_piles();
 // The closing sequence after the winning present; it ends the process with status 0.
 void game_closing_sequence();
 
-// Studios (simulation).
-void studio_book_visit_purchases(i16 player);
-void studio_draw_cast();
-void studio_draw_props();
-
 // Rooms: click handlers, dialogs and their drawings.
-void room_archive_drop_to_shelf();
-void room_archive_drop_to_bag();
-void room_archive_refresh_hook();
-void room_studio_drop_to_bag();
-void room_studio_drop_to_studio();
 void room_draw_office_pile();
 void room_draw_office_props();
 void room_draw_film_agency_picture();
 void room_draw_desk_items();
-void dlg_studio_menu(i16 mode);

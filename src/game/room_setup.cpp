@@ -15,6 +15,7 @@
 #include "rooms/room_planner.h"
 #include "rooms/room_save_load.h"
 #include "rooms/room_shop.h"
+#include "rooms/room_studio.h"
 #include "runtime/clock.h"
 #include "runtime/game_vars.h"
 #include "runtime/gfx_bitmap.h"
@@ -34,6 +35,7 @@
 #include "sim/records.h"
 #include "sim/schedule.h"
 #include "sim/station.h"
+#include "sim/studio.h"
 #include "sim/txt_cache.h"
 #include "ui/ui_widgets.h"
 

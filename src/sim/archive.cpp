@@ -126,6 +126,20 @@ void archive_unpack_bag()
     }
 }
 
+void archive_shelf_remove(i16 p, i16 g, i16 k)
+{
+    if (p < 1 || p > PLAYER_COUNT || g < 1 || g > SHELF_SERIES)
+        return;
+    LibraryShelves *lib = library_shelves(p);
+    int n = lib->count[g];
+    if (k < 0 || k >= n || n > SHELF_SLOTS)
+        return;
+    for (int i = k; i + 1 < n; ++i)
+        lib->items[g][i] = lib->items[g][i + 1];
+    lib->items[g][n - 1] = 0;
+    lib->count[g] = (u8)(n - 1);
+}
+
 void archive_bag_remove(i16 k)
 {
     i16 n = bag_count();

@@ -10,6 +10,9 @@ constexpr i16 TEXT_SHELF_EMPTY = 92;
 void archive_buy(i16 item, i16 p, i32 price);
 // Moves the bag's items onto the human's shelves where they fit.
 void archive_unpack_bag();
+// Takes place k off player p's shelf g; the later places move up. The item keeps its owner and
+// market state (it is being carried, not sold).
+void archive_shelf_remove(i16 p, i16 g, i16 k);
 // Removes bag entry k (0-based); the later ones move up.
 void archive_bag_remove(i16 k);
 // 1 when the human may sell or move place k of its shelf g; 0 after a warning.

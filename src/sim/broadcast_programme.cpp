@@ -151,11 +151,7 @@ void stop_productions(i16 film)
                    (r->script >= 1 && r->script <= SCRIPT_COUNT && script_record(r->script)->target == film);
         if (!hit)
             continue;
-        r->busy = 0;
-        if (r->pending == STUDIO_PENDING_RELEASE)
-            studio_release((i16)st);
-        else if (r->pending >= 1 && r->pending <= PLAYER_COUNT)
-            studio_rent((i16)st, r->pending);
+        studio_end_production((i16)st);
     }
 }
 

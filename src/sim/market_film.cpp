@@ -5,6 +5,7 @@
 #include "runtime/rand.h"
 #include "runtime/seg.h"
 #include "sim/records.h"
+#include "sim/studio.h"
 
 #include <cstring>
 
@@ -157,6 +158,7 @@ void market_take_back(i16 item)
     // and the live-show renewals give it a new date for its next owner.
     f->owner = 0;
     f->market_flags |= FILM_ON_MARKET;
+    studio_film_gone(item);
     if (f->genre < 1 || f->genre > 10)
         return;
     for (int p = 1; p <= PLAYER_COUNT; ++p)

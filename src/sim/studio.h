@@ -1,13 +1,21 @@
 // Studio production and studio rental: the rules the day cycle, the broadcast engine, the
-// agencies and the rivals call.
+// agencies, the supermarket, the studio room and the rivals call. A studio holds one booked
+// screenplay; each episode needs a shopping list whose roles all have a choice before its
+// production starts; the programme reaches its producer's shelf at the completion hour.
 #pragma once
 #include "shell/types.h"
 
 constexpr u8 STUDIO_FREE = 255;            // renter after a release (0: never rented)
 constexpr u8 STUDIO_PENDING_RELEASE = 255; // pending: release when the production ends
 
-// Hourly: productions that are due end.
+// Hourly and at the day change: productions that are due end, their programmes go to the
+// renter and the studio is freed for a rent or release that waited.
 void studio_hourly_jobs();
+// Busy studio s stops producing and runs the rent or release that waited for it.
+void studio_end_production(i16 s);
+// Film f has left its producer without airing (lost, seized, withdrawn): a studio kept busy by
+// its own production is freed as when its last block airs.
+void studio_film_gone(i16 f);
 // Studio s = 1..12 is rented to player p: the rent grows by half and three times the new rent
 // is paid; its doors become p's studio. The caller makes sure p can pay.
 void studio_rent(i16 s, i16 p);
@@ -24,16 +32,32 @@ void studio_shopping_list_remove(i16 p, i16 k);
 void studio_history_remove(i16 p, i16 k);
 // The stage items (role kinds 17..41) of a screenplay's first episode.
 i16 script_count_cast_roles(i16 s);
-// 1 when every role of episode e (1-based) of screenplay s has a choice; else 0.
-i16 script_episode_complete(i16 s, i16 e);
 
-// Production rules the rivals' studio work calls (forwarding stubs in sim/stubs.cpp until the
-// production module lands).
-// Episodes to produce: a series screenplay's episode count, else 1.
+// Episodes a screenplay makes: the series' episode count, 1 for a film.
 i16 script_episode_count(i16 s);
-// 0..100: how well candidate m fits cast role r of episode e.
+// 1 when every role of episode e (1..10) up to the first empty one has a choice, else 0.
+i16 script_episode_complete(i16 s, i16 e);
+// How well cast candidate m fits cast role r (1..10) of episode e, 0..100; 0 when the role's
+// needs sum to 0.
 i16 studio_cast_match_percent(i16 s, i16 e, i16 r, i16 m);
-// Opens the next episode's shopping list of the studio's screenplay: 1 made, 0 refused.
+// The weighted points of episode e's choices: cast roles by their match, equipment by its
+// level's quality up to the role's weight. Roles without a choice count 0.
+struct StudioScore {
+    i32 cast_points, cast_weight, equipment_points, equipment_weight;
+};
+StudioScore studio_episode_score(i16 s, i16 e);
+// Quality of episode e from its score: (potential x points / weight, as 16 bits) x 125 / 100,
+// 0 when the weight is 0. Not clamped.
+i16 studio_episode_quality(i16 s, i16 e);
+// A shopping list for the next episode of studio s's screenplay: 1 made, 0 refused (the
+// human is told why, except for a series whose episodes all have lists).
 i16 studio_new_shopping_list(i16 studio);
-// Starts the studio's production of its current episode: 1 started, 0 refused.
+// Starts producing studio s's current episode: 1 started, 0 refused with text 68.
 i16 studio_start_production(i16 studio);
+// The supermarket's leave action: the visit's new choices and present are booked.
+void studio_book_visit_purchases(i16 p);
+
+// The studio room's pictures: the fixed props with the screenplay's marker, and the stage items
+// chosen for the episode in production.
+void studio_draw_props();
+void studio_draw_cast();
