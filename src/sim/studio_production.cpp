@@ -183,6 +183,10 @@ i16 studio_new_shopping_list(i16 studio)
         return 0;
     if (s == SCRIPT_ONE_EPISODE && st->lists >= 1)
         return refuse(p, TEXT_ONE_EPISODE);
+    // A film screenplay that is no own production makes its film once: a second production
+    // would put a second copy of the film on its owner's shelf.
+    if (!is_series(r) && !is_own_film(r) && st->lists >= 1)
+        return 0;
     i16 n = list_count(p);
     if (n >= SHOPPING_LIST_SLOTS || n < 0)
         return refuse(p, TEXT_TOO_MANY_LISTS);
