@@ -4,6 +4,13 @@
 #include "rooms/room_data_fixture.h"
 
 #include "game/building_board.h"
+#include "game/frame_dump.h"
+#include "runtime/gfx_palette.h"
+#include "runtime/gfx_present.h"
+#include "runtime/gfx_sheet.h"
+#include "runtime/gfx_draw.h"
+#include "runtime/txt_font.h"
+#include "runtime/res.h"
 #include "rooms/room_agency.h"
 #include "rooms/room_studio.h"
 #include "sim/archive.h"
@@ -12,6 +19,10 @@
 #include "sim/save_game.h"
 #include "sim/studio.h"
 #include "ui/ui_widgets.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -484,3 +495,93 @@ TEST_F(Rental, the_piles_grow_by_one_for_every_tenth_of_the_starting_rents)
 }
 
 }  // namespace
+
+// With QUENBO_SCENE_DUMP=DIR: the screens as a player sees them, pointer and carried item
+// composed in, written as BMP files to look at.
+class Views : public Rooms {
+protected:
+    void shot(const std::string &name)
+    {
+        std::vector<u8> f(host_screen, host_screen + sizeof host_screen);
+        i32 w = 0, h = 0, stride = 0;
+        i32 x256 = seg_i16(INPUT_POINTER_X) * 256, y256 = seg_i16(INPUT_POINTER_Y) * 256;
+        if (const u8 *p = input_cursor_callback(&w, &h, &stride, &x256, &y256, 1))
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    int sx = x256 / 256 + x, sy = y256 / 256 + y;
+                    if (p[y * stride + x] != 0 && sx < 320 && sy < 200)
+                        f[(size_t)(sy * 320 + sx)] = p[y * stride + x];
+                }
+        frame_dump::write(name, f);
+    }
+};
+
+TEST_F(Views, archive_studio_and_rental_plan)
+{
+    if (!std::getenv("QUENBO_SCENE_DUMP"))
+        GTEST_SKIP() << "set QUENBO_SCENE_DUMP=DIR to write the views";
+    gfx_set_palette(res_load(RES_PALETTE));
+    u32 ui = gfx_load_sheet(2);
+    seg_set_u32(GFX_UI_SHEET, ui);
+    gfx_set_tile_sets(ui);
+    seg_set_u32(TXT_FONT_SHEET, gfx_load_sheet(RES_FONT));
+    ui_pointer_show();
+    std::memset(library_shelves(1), 0, sizeof(LibraryShelves));
+    for (i16 f : {31, 32, 33}) {
+        film_record(f)->genre = 2;
+        film_record(f)->owner = 1;
+        film_record(f)->price = 50000;
+        LibraryShelves *lib = library_shelves(1);
+        lib->items[2][lib->count[2]++] = f;
+    }
+    bag({34});
+    film_record(34)->genre = 2;
+    enter(ROOM_ARCHIVE, 1);
+    click(240, 20);
+    shot("archive_menu");
+    click(150, 12 + 8);
+    click(160 + 9 + 2, 60);
+    put_hit_point(200, 70);
+    gfx_present();
+    shot("archive_carrying");
+    room_back();
+
+    i16 fl = 0, door = 0;
+    for (i16 f = 1; f <= FLOOR_COUNT && fl == 0; ++f)
+        for (i16 d = 0; d < FLOOR_OBJECTS; ++d)
+            if (floor_record(f)->rent_index[d] == 2) {
+                fl = f;
+                door = d;
+                break;
+            }
+    building_figure(0)->floor = (u8)fl;
+    building_figure(0)->target_door = (u8)door;
+    studio_rent(2, 1);
+    StudioRecord *st = studio_record(2);
+    st->size = 3;
+    st->script = 41;
+    st->episode = 1;
+    st->lists = 1;
+    for (ScriptRole &r : script_record(41)->episodes[0].roles)
+        if (r.kind != 0)
+            r.choice = 2;
+    ScriptHolding *h = script_holding(1, 0);
+    h->script = 42;
+    seg_set_i16(SCRIPT_HOLDING_COUNTS + 2, 1);
+    enter(ROOM_STUDIO, 1);
+    gfx_present();
+    shot("studio");
+    click(20, 40);
+    shot("studio_menu");
+    click(100, 55);
+    shot("studio_critique");
+    room_back();
+    room_back();
+
+    studio_record(5)->renter = STUDIO_FREE;
+    studio_record(6)->busy = 1;
+    studio_record(6)->pending = 3;
+    enter(ROOM_STUDIO_RENTAL, 1);
+    gfx_present();
+    shot("rental_plan");
+}

@@ -21,5 +21,8 @@ void art_board_pieces(std::vector<Canvas> &sheet);
 // Sheet 160: the rental plan's door icons (1 plain, 2..4 rented, 5..7 owned, 12 rentable, 13..15
 // a rent waiting), the lift (8), the header (9), the number plate (10) and the floor line (11).
 void art_rental_pieces(std::vector<Canvas> &sheet);
+// Sheet 170: the studio's empty stage place (1), props (3 at (4, 79), 7 at (4, 30)), equipment
+// level marks (4..6) and the studio menu's episode tick (8).
+void art_studio_pieces(std::vector<Canvas> &sheet);
 // Entry 1 of sheet 181: the open safe drawn over the office's safe, 27x50.
 Canvas art_open_safe();

@@ -186,8 +186,10 @@ void art_room_sheet_resources(std::vector<Resource> &out)
     for (const PlainSheet &p : PLAIN_SHEETS) {
         std::vector<Canvas> sheet;
         art_numbered(sheet, 1, p.count, p.w, p.h, art_scheme(p.number));
-        if (p.number == 170)
+        if (p.number == 170) {
             art_set(sheet, 2, tall_icon("S", art_rgb(5, 5, 3)));
+            art_studio_pieces(sheet);
+        }
         if (p.number == 181) {
             art_set(sheet, 1, art_open_safe());
             art_blocks_screen(sheet);

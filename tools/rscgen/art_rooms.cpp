@@ -232,7 +232,7 @@ Canvas draw_room(const RoomLook &look)
 }
 
 // Studio overlays: stage lights along the top (left, drawn at (4, 4)) and a camera (right,
-// drawn at (160, 4)), clear of the studio's click areas.
+// drawn at (160, 4)), clear of the studio's click areas and of its stage.
 Canvas studio_lights()
 {
     Canvas cv = art_canvas(148, 20);
@@ -245,17 +245,18 @@ Canvas studio_lights()
     return cv;
 }
 
+// Kept above y 44, where the stage items stand.
 Canvas studio_camera()
 {
-    Canvas cv = art_canvas(48, 72);
-    art_box(cv, 4, 24, 36, 20, C_DARK, C_INK);
-    art_box(cv, 40, 28, 8, 12, C_MID, C_INK);
-    art_disc(cv, 14, 20, 5, C_DARK);
-    art_disc(cv, 28, 20, 5, C_DARK);
-    art_line(cv, 22, 44, 10, 71, C_INK);
-    art_line(cv, 22, 44, 34, 71, C_INK);
-    art_line(cv, 22, 44, 22, 71, C_INK);
-    art_label(cv, 8, 31, "CAM", C_P1);
+    Canvas cv = art_canvas(48, 40);
+    art_box(cv, 4, 12, 36, 16, C_DARK, C_INK);
+    art_box(cv, 40, 15, 8, 10, C_MID, C_INK);
+    art_disc(cv, 14, 7, 5, C_DARK);
+    art_disc(cv, 28, 7, 5, C_DARK);
+    art_line(cv, 22, 28, 12, 39, C_INK);
+    art_line(cv, 22, 28, 32, 39, C_INK);
+    art_line(cv, 22, 28, 22, 39, C_INK);
+    art_label(cv, 8, 16, "CAM", C_P1);
     return cv;
 }
 
