@@ -10,6 +10,7 @@
 #include "runtime/gfx_bitmap.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_present.h"
+#include "runtime/hotspot_codes.h"
 #include "runtime/image_fields.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
@@ -23,14 +24,6 @@
 #include "ui/ui_widgets.h"
 
 namespace {
-
-enum ArchiveClick : i8 {
-    ARCHIVE_CLICK_GENRE_LIST = 23,
-    ARCHIVE_CLICK_SERIES_TOOL = 31,
-    ARCHIVE_CLICK_SHELF = 32,
-    ARCHIVE_CLICK_BAG = 33,
-    ARCHIVE_CLICK_GENRE_MENU = 34,
-};
 
 constexpr i16 TEXT_CATEGORY_FULL = 100;
 constexpr i16 TEXT_SERIES_FULL = 101;

@@ -7,6 +7,7 @@
 #include "game/room_manager.h"
 #include "rooms/room_dispatch.h"
 #include "runtime/gfx_present.h"
+#include "runtime/hotspot_codes.h"
 #include "runtime/image_fields.h"
 #include "runtime/input_pointer.h"
 #include "runtime/seg.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr i16 TEXT_GIVE_UP = 116;
 constexpr i16 TEXT_FOR_RENT = 118;
-constexpr i8 CLICK_YES = 36;
-constexpr i8 CLICK_NO = 37;
 constexpr i16 PILES_MAX = 10;
 
 // The notices for a request that waits for the production to end. The text table has no
@@ -71,12 +70,12 @@ void sign_click()
 
 void answer(i16 code, bool rent)
 {
-    if (code != CLICK_YES && code != CLICK_NO)
+    if (code != RENTAL_CLICK_YES && code != RENTAL_CLICK_NO)
         return;
     ui_yes_no_box(nullptr, 1);
     room_set_substate(RENTAL_IDLE);
     i16 s = question_studio();
-    if (code == CLICK_NO || s < 1 || s > STUDIO_COUNT) {
+    if (code == RENTAL_CLICK_NO || s < 1 || s > STUDIO_COUNT) {
         gfx_present();
         return;
     }

@@ -11,6 +11,7 @@
 #include "runtime/gfx_blit.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_present.h"
+#include "runtime/hotspot_codes.h"
 #include "runtime/image_fields.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"
@@ -25,17 +26,6 @@
 #include "ui/ui_window.h"
 
 namespace {
-
-enum StudioClick : i8 {
-    STUDIO_CLICK_BIN = 10,
-    STUDIO_CLICK_HOLDINGS = 33,
-    STUDIO_CLICK_DISCARD_LIST = 36,
-    STUDIO_CLICK_MENU = 40,
-    STUDIO_CLICK_SCRIPT_PLACE = 41,
-    STUDIO_CLICK_NEW_LIST = 42,
-    STUDIO_CLICK_START = 43,
-    STUDIO_CLICK_CRITIQUE = 75,
-};
 
 constexpr i16 TEXT_STUDIO_TOO_SMALL = 62;
 constexpr i16 TEXT_NO_SCREENPLAY = 66;

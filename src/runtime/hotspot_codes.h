@@ -167,3 +167,30 @@ enum AdAgencyClick : i8 {
     AD_AGENCY_CLICK_RACK_B = 60,
     AD_AGENCY_CLICK_RACK_C = 61,
 };
+
+// The archive (room 4).
+enum ArchiveClick : i8 {
+    ARCHIVE_CLICK_GENRE_LIST = 23,      // the open genre menu's lines
+    ARCHIVE_CLICK_SERIES_TOOL = 31,
+    ARCHIVE_CLICK_SHELF = 32,
+    ARCHIVE_CLICK_BAG = 33,
+    ARCHIVE_CLICK_GENRE_MENU = 34,
+};
+
+// The studio (room 5).
+enum StudioClick : i8 {
+    STUDIO_CLICK_BIN = 10,
+    STUDIO_CLICK_HOLDINGS = 33,
+    STUDIO_CLICK_DISCARD_LIST = 36,     // the menu's episode marks: the newest list goes
+    STUDIO_CLICK_MENU = 40,
+    STUDIO_CLICK_SCRIPT_PLACE = 41,
+    STUDIO_CLICK_NEW_LIST = 42,
+    STUDIO_CLICK_START = 43,
+    STUDIO_CLICK_CRITIQUE = 75,
+};
+
+// The studio rental plan (room 62): the question box's answers.
+enum RentalClick : i8 {
+    RENTAL_CLICK_YES = 36,
+    RENTAL_CLICK_NO = 37,
+};
