@@ -130,7 +130,7 @@ void carrying_click(i16 code)
 void discard_list()
 {
     StudioRecord *st = studio();
-    if (st->lists < st->episode)
+    if (st->lists < st->episode || st->lists == 0)
         return;
     i16 p = human_id();
     for (i16 k = (i16)(seg_i16(SHOPPING_LIST_COUNTS + 2u * (u32)p) - 1); k >= 0; --k) {
@@ -222,6 +222,10 @@ void room_studio_drop_to_bag()
         h->stage_items = (u8)script_count_cast_roles(carried());
         h->next_episode = carried_episode();
         seg_set_i16(holding_count_at(), (i16)(n + 1));
+    } else if (carried() >= 1 && carried() <= SCRIPT_COUNT) {
+        // No place left (only Escape gets here with full holdings): the screenplay goes back
+        // to the agency rather than vanish.
+        script_record(carried())->state = 0;
     }
     ui_carry_drop();
     ui_bag_panel(2, BAG_KIND);
