@@ -9,7 +9,8 @@ constexpr int GAME_VAR_SHELF_SLOT = 1;            // place 0..3 of the carried i
                                                   // also: floor of the notice board's carried sign
 constexpr int GAME_VAR_SHELF = 2;                 // shelf 1..11 of it; 0 = not in the archive;
                                                   // also: door of the notice board's carried sign
-constexpr int GAME_VAR_STATION_PLAYER = 3;        // also: floor of the sign a board drop displaced
+constexpr int GAME_VAR_STATION_PLAYER = 3;        // also: floor of the sign a board drop displaced;
+                                                  // the archive's bag cell taken
 constexpr int GAME_VAR_INFOBOX_REFRESH = 4;       // also: redraw after a language switch
 constexpr int GAME_VAR_GENRE_MENU_OPEN = 5;
 constexpr int GAME_VAR_POINTER_SHAPE = 6;

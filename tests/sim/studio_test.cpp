@@ -9,6 +9,7 @@
 #include "game/room_manager.h"
 #include "runtime/image_fields.h"
 #include "sim/archive.h"
+#include "sim/event.h"
 #include "sim/market.h"
 
 #include <cstring>
@@ -387,13 +388,49 @@ protected:
 
 TEST_F(OwnProduction, keeps_its_studio_busy_until_the_film_leaves_its_producer)
 {
-    EXPECT_EQ(film_record(FILM)->owner, 1);
-    EXPECT_EQ(film_record(FILM)->price, 0) << "an own production cannot be sold";
-    EXPECT_EQ(studio()->busy, 1);
-    EXPECT_EQ(studio()->pending, STUDIO_PENDING_RELEASE);
-    market_take_back(FILM);  // aired, seized or withdrawn
-    EXPECT_EQ(studio()->busy, 0);
-    EXPECT_EQ(studio()->renter, STUDIO_FREE) << "the waiting release ran";
+    struct Case {
+        const char *how;
+        void (*leave)();
+    } cases[] = {
+        {"aired or withdrawn", [] { market_take_back(FILM); }},
+        {"seized", [] { event_seize_film(FILM, 308, 1); }},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        EXPECT_EQ(film_record(FILM)->owner, 1);
+        EXPECT_EQ(film_record(FILM)->price, 0) << "an own production cannot be sold";
+        EXPECT_EQ(studio()->busy, 1) << "until the film airs";
+        EXPECT_EQ(studio()->pending, STUDIO_PENDING_RELEASE);
+        c.leave();
+        EXPECT_EQ(studio()->busy, 0) << c.how;
+        EXPECT_EQ(studio()->renter, STUDIO_FREE) << "the waiting release ran: " << c.how;
+    }
+}
+
+TEST_F(Studio, quality_counts_for_the_award_of_its_kind_while_points_are_collected)
+{
+    struct Case {
+        i16 kind, cycle;
+        bool series;
+        i16 points;
+    } cases[] = {
+        {3, 1, false, 100},  // film quality, collecting: + g
+        {4, 1, false, 0},    // the series award ignores a film
+        {4, 4, true, 100},
+        {3, 1, true, 0},
+        {3, 0, false, 0},    // choosing, not collecting
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        i16 s = c.series ? SERIES_SCRIPT : FILM_SCRIPT;
+        book(s);
+        choose_all(s, 1);
+        ASSERT_EQ(studio_new_shopping_list(STUDIO), 1);
+        seg_set_i16(AWARD_KIND, c.kind);
+        seg_set_i16(AWARD_CYCLE, c.cycle);
+        ASSERT_EQ(studio_start_production(STUDIO), 1);
+        EXPECT_EQ(seg_i16(AWARD_POINTS + 2), c.points) << c.kind << " " << c.series;
+    }
 }
 
 TEST_F(Studio, an_own_production_lost_for_lack_of_room_frees_its_studio)
