@@ -4,6 +4,7 @@
 
 #include "game/game_pending.h"
 #include "game/room_manager.h"
+#include "rooms/room_studio.h"
 #include "runtime/image_fields.h"
 #include "runtime/seg.h"
 #include "sim/market.h"
