@@ -4,11 +4,8 @@
 #pragma once
 #include "shell/types.h"
 
-// Game flow: intro and scenery.
-void intro_play();
+// Game flow: scenery.
 void room_draw_estate_piles();
-// The closing sequence after the winning present; it ends the process with status 0.
-void game_closing_sequence();
 
 // Rooms: click handlers, dialogs and their drawings.
 void room_draw_office_pile();

@@ -8,6 +8,7 @@
 #include "game/building_view.h"
 #include "game/game_language.h"
 #include "game/game_pending.h"
+#include "game/intro.h"
 #include "game/room_manager.h"
 #include "rooms/dlg_new_game.h"
 #include "runtime/clock.h"

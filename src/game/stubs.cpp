@@ -8,7 +8,6 @@
 #include "runtime/game_vars.h"
 #include "runtime/gfx_present.h"
 #include "runtime/image_fields.h"
-#include "runtime/util.h"
 #include "shell/stub.h"
 #include "shell/types.h"
 
@@ -62,13 +61,5 @@ i16 building_render_interpolated(i16 a)
     return a;
 }
 
-// The game is won: nothing is shown, the process ends as the closing sequence's end would.
-void game_closing_sequence()
-{
-    QUENBO_STUB("game_closing_sequence");
-    rtl_exit(0);
-}
-
-// Intro and estate-agent piles: nothing is shown yet.
-void intro_play() { QUENBO_STUB("intro_play"); }
+// Estate-agent piles: nothing is shown yet.
 void room_draw_estate_piles() { QUENBO_STUB("room_draw_estate_piles"); }

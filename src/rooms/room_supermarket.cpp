@@ -3,6 +3,7 @@
 #include "rooms/room_shop.h"
 
 #include "game/game_pending.h"
+#include "game/intro.h"
 #include "game/room_anim.h"
 #include "game/room_manager.h"
 #include "rooms/dlg_speech.h"

@@ -305,7 +305,8 @@ TEST_F(Sweetheart, the_winning_present_at_affection_100_ends_the_game_with_statu
     set_slot(PRESENT_WINNING);
     enter();
     to_slot();
-    EXPECT_EXIT(click_her(), ::testing::ExitedWithCode(0), "game_closing_sequence");
+    testhost_push_key(' ');  // a key waiting: the closing does not wait after its animation
+    EXPECT_EXIT(click_her(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
