@@ -26,14 +26,59 @@ struct Game {
 // A fresh staging folder with an empty save folder inside, removed when the test program ends.
 inline std::filesystem::path game_stage(const std::string &tag) { return stage_folder(tag); }
 
+// The game opens with its intro, which only a key or a button ends. The launcher ends it as a
+// player would: a key that nothing after the intro answers ('-'), pressed every second from the
+// first second on for a minute, so that however late the intro's pause ends (a slow sanitizer
+// start on a busy machine) a press follows within a second; presses during the pause are drained
+// by the intro. The test's own keys keep their order among them.
+constexpr int GAME_INTRO_KEY_FIRST_MS = 1000, GAME_INTRO_KEY_STEP_MS = 1000, GAME_INTRO_KEY_LAST_MS = 60000;
+
+// The QUENBO_KEYS list with the intro's presses merged in by time (a stable merge).
+inline std::string game_keys_with_intro_presses(const std::string &keys)
+{
+    std::vector<std::string> own;
+    for (size_t at = 0; at < keys.size();) {
+        size_t comma = keys.find(',', at);
+        if (comma == std::string::npos)
+            comma = keys.size();
+        if (comma > at)
+            own.push_back(keys.substr(at, comma - at));
+        at = comma + 1;
+    }
+    std::string list;
+    auto add = [&](const std::string &e) { list += (list.empty() ? "" : ",") + e; };
+    size_t next = 0;
+    for (int ms = GAME_INTRO_KEY_FIRST_MS; ms <= GAME_INTRO_KEY_LAST_MS; ms += GAME_INTRO_KEY_STEP_MS) {
+        while (next < own.size() && std::atol(own[next].c_str()) <= ms)
+            add(own[next++]);
+        add(std::to_string(ms) + ":-");
+    }
+    while (next < own.size())
+        add(own[next++]);
+    return list;
+}
+
+enum class GameIntro { ended, watched };
+
 // Starts the game (or another build of the entry point) headless with the variables
 // (NAME=value) and arguments; its save folder is dir/save, its standard error goes to a file in
-// dir.
+// dir. The real game's intro is ended by scripted presses unless a test watches it.
 inline Game game_launch(const std::filesystem::path &dir, const std::vector<std::string> &vars,
                         const std::vector<std::string> &args = {},
-                        const std::string &exe = QUENBO_EXE)
+                        const std::string &exe = QUENBO_EXE, GameIntro intro = GameIntro::ended)
 {
     static int launches = 0;
+    std::vector<std::string> env = vars;
+    if (exe == QUENBO_EXE && intro == GameIntro::ended) {
+        bool merged = false;
+        for (std::string &v : env)
+            if (v.rfind("QUENBO_KEYS=", 0) == 0) {
+                v = "QUENBO_KEYS=" + game_keys_with_intro_presses(v.substr(12));
+                merged = true;
+            }
+        if (!merged)
+            env.push_back("QUENBO_KEYS=" + game_keys_with_intro_presses(""));
+    }
     Game g;
     g.log = dir / ("stderr_" + std::to_string(++launches) + ".txt");
     g.pid = fork();
@@ -44,7 +89,7 @@ inline Game game_launch(const std::filesystem::path &dir, const std::vector<std:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("QUENBO_NOSOUND", "1", 1);
         setenv("QUENBO_SAVEDIR", (dir / "save").c_str(), 1);
-        for (const std::string &v : vars) {
+        for (const std::string &v : env) {
             size_t eq = v.find('=');
             setenv(v.substr(0, eq).c_str(), v.substr(eq + 1).c_str(), 1);
         }

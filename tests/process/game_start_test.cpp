@@ -60,9 +60,11 @@ TEST(GameStart, reaches_the_title_on_its_embedded_data_and_ends_on_sigterm)
 {
     fs::path dir = game_stage("game_start");
     fs::path shot = dir / "title.bmp";
-    // The language on the command line, so no choice screen stands before the title.
-    Game g = game_launch(dir, {"QUENBO_SCREENSHOT=" + shot.string() + ":2500"}, {"E"});
-    game_wait_for(g, {}, 10, {shot});
+    // The language on the command line, so no choice screen stands before the title. The
+    // launcher's key ends the intro within a second of its pause; the shot leaves seconds for a
+    // slow start.
+    Game g = game_launch(dir, {"QUENBO_SCREENSHOT=" + shot.string() + ":10000"}, {"E"});
+    game_wait_for(g, {}, 30, {shot});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     int status = game_stop(g);
     std::string text = read_all(g.log);

@@ -3,6 +3,8 @@
 // record texts loaded in the chosen language.
 #pragma once
 #include "game/game_hooks.h"
+#include "game/intro.h"
+#include "shell/host_events.h"
 #include "runtime/mem.h"
 #include "runtime/res.h"
 #include "sim/res_game_data.h"
@@ -48,6 +50,17 @@ inline long resource_offset(const std::vector<u8> &file, int n)
     return len == 0 || offset + len > file.size() ? -1 : (long)offset;
 }
 
+// The start-up plays the intro, which only a key or a button ends. While it runs (its window
+// made, not yet stopped) a key is typed at every present with nothing typed yet, as a player
+// keeps pressing: the intro drains those of its pause and stops at the first one after it.
+// The key ('-') is one that nothing after the intro answers.
+inline void game_data_press_through_intro()
+{
+    constexpr u16 MINUS_KEY = 0x0C2D;
+    if (seg_u32(INTRO_WINDOW) != 0 && seg_i16(INTRO_STOP) == 0 && host_key_ring.count == 0)
+        testhost_push_key(MINUS_KEY);
+}
+
 class GameDataTest : public ::testing::Test {
 protected:
     GameDataFiles files = generated_data_files();
@@ -58,6 +71,7 @@ protected:
         seg_reset();
         mem_reset_arena();
         testhost_reset();
+        testhost_set_player(game_data_press_through_intro);
         game_install_hooks();
         seg_set_i16(GAME_LANGUAGE, LANG_ENGLISH);
         install();

@@ -27,6 +27,9 @@ i32 testhost_written_pointer(i16 *x, i16 *y);
 u32 testhost_present_count();
 // Called after every present (null: none), so a test can look at each frame as it is shown.
 void testhost_set_present_hook(void (*hook)());
+// Stands for the player's hands: called after every present and its hook (null: none), so a
+// fixture can press what the game waits for without taking the present hook from the test.
+void testhost_set_player(void (*player)());
 
 // The sound output: available (1) or not (0, as without a sound card), closed, unlocked.
 void testhost_audio_reset(i32 available);

@@ -24,6 +24,7 @@ struct TestHost {
     i32 written = 0;
     i16 written_x = 0, written_y = 0;
     void (*present_hook)() = nullptr;
+    void (*player)() = nullptr;
 };
 TestHost th;
 
@@ -66,6 +67,7 @@ i32 testhost_written_pointer(i16 *x, i16 *y)
 
 u32 testhost_present_count() { return th.frames; }
 void testhost_set_present_hook(void (*hook)()) { th.present_hook = hook; }
+void testhost_set_player(void (*player)()) { th.player = player; }
 
 u32 host_ticks_ms() { return (u32)(th.now_us / 1000); }
 u64 host_time_us() { return th.now_us; }
@@ -91,6 +93,8 @@ void host_present_now()
     th.frames += 1;
     if (th.present_hook)
         th.present_hook();
+    if (th.player)
+        th.player();
 }
 
 void host_poll()
