@@ -292,6 +292,11 @@ void intro_play()
         }
     }
 
+    // A button that ended the intro is let go before the title screen reads the mouse, so the
+    // press is not also a click on whatever lies under the pointer there.
+    while (input_read_mouse() != 0)
+        timer_read_idle();
+
     free_scene();
     mem_free_ptr(seg_ptr(INTRO_WINDOW));
     u32 black = gfx_new_bitmap(320, 200);

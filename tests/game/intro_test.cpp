@@ -189,6 +189,8 @@ PressWatch press;
 
 void press_in_scene_7()
 {
+    if (press.pressed && press.by_button && seg_i16(INTRO_STOP) != 0)
+        testhost_set_mouse(0, 0, 0);  // the press seen, the button let go
     if (press.pressed || seg_i16(INTRO_SCENE) != 7 || seg_i16(INTRO_FRAME) < 3)
         return;
     press.pressed = true;

@@ -92,12 +92,10 @@ TEST(Title, a_new_game_by_the_automation_runs_its_first_days)
 TEST(Title, a_click_on_the_start_button_starts_the_game)
 {
     fs::path dir = stage("click");
-    // The pointer on the start button, clicked now and then until the title takes it. The move
-    // is due with its click, so a click still under way when the title first reads the mouse
-    // (one that came while the intro ended) lands on the button too.
+    // The pointer on the start button, clicked now and then until the title takes it.
     std::string moves, clicks;
     for (int t = 500; t <= 12000; t += 500) {
-        moves += (moves.empty() ? "" : ",") + std::to_string(t) + ":60:100";
+        moves += (moves.empty() ? "" : ",") + std::to_string(t - 100) + ":60:100";
         clicks += (clicks.empty() ? "" : ",") + std::to_string(t);
     }
     Game g = launch(dir, with(FAST, {"QUENBO_ABSMOVES=" + moves, "QUENBO_CLICKS=" + clicks}));
