@@ -4,8 +4,10 @@
 // sprites and its exit.
 #include "runtime/game_data_setup.h"
 
+#include "frame_dump.h"
 #include "game/intro.h"
 #include "runtime/gfx_bitmap.h"
+#include "runtime/gfx_palette.h"
 #include "runtime/gfx_sheet.h"
 #include "runtime/seg_init_data.h"
 #include "runtime/timer.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -287,7 +290,8 @@ TEST_F(Intro, a_scene_without_its_stream_ends_after_its_passes)
 }
 
 // The closing sequence in a child process: every keyframe sprite appears at its place, the
-// process ends with status 0 and a registered exit handler runs.
+// process ends with status 0 and a registered exit handler runs (QUENBO_SCENE_DUMP=DIR writes
+// each change of the picture as a BMP file to look at).
 struct ClosingWatch {
     u32 last_hash = 0;
     int changes = 0;
@@ -314,6 +318,8 @@ void watch_closing()
         return;
     closing.last_hash = h;
     closing.changes += 1;
+    frame_dump::write("closing_" + std::to_string(closing.changes),
+                      std::vector<u8>(host_screen, host_screen + sizeof host_screen));
     const u8 *keys = seg_ptr(CLOSING_KEYFRAMES);
     for (int k = 0; k < 5; ++k) {
         GfxImage e = gfx_image(gfx_sheet_entry(room_sheet(0), keys[4 * k + 1]));
@@ -340,6 +346,9 @@ TEST_F(Intro, the_closing_shows_its_keyframe_sprites_and_ends_the_process_with_s
     EXPECT_EXIT(
         {
             seg_set_u32(GFX_ROOM_VIEW, gfx_new_bitmap(320, 120));
+            u32 palette = res_load(RES_PALETTE);
+            gfx_set_palette(palette);
+            mem_free(palette);
             rtl_atexit(closing_exit_handler);
             testhost_push_key(' ');  // waiting already: no wait after the animation
             testhost_set_present_hook(watch_closing);
