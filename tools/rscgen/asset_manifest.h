@@ -333,6 +333,10 @@ inline constexpr AssetShape ASSET_SHAPES[] = {
     {320, 1, 1, 208, 208, 144, 144}, {323, 1, 1, 208, 208, 144, 144}, {325, 1, 1, 208, 208, 144, 144},
     {327, 1, 1, 208, 208, 144, 144}, {329, 1, 1, 208, 208, 144, 144}, {333, 1, 1, 208, 208, 144, 144},
     {336, 1, 1, 208, 208, 144, 144},
+    // Closing: the picture over the 128x142 background at (96, 35); each keyframe sprite inside
+    // that rectangle from its place ((127, 69), (142, 87), (152, 97), (156, 104), (158, 104)).
+    {240, 1, 1, 128, 128, 142, 142}, {240, 2, 2, 1, 96, 1, 108}, {240, 3, 3, 1, 80, 1, 90},
+    {240, 4, 4, 1, 72, 1, 80}, {240, 5, 6, 1, 64, 1, 73},
     // The office computer's game: the screen from (103, 4) covering the counters, the well's
     // frame and the buttons inside the popup (72..255 x 0..119); 5x5 blocks and empty cells;
     // the pressed buttons over their hotspots; the countdown and game-over pictures inside the
