@@ -19,12 +19,8 @@
 
 namespace {
 
-struct ClosingPiece {
-    i32 sheet;
-    i16 x;
-};
-// Copied in this order, each at row 1.
-constexpr ClosingPiece CLOSING_PIECES[] = {{125, 0}, {75, 208}, {239, 112}};
+// Copied in this order.
+constexpr PicturePiece CLOSING_PIECES[] = {{125, 0}, {75, 208}, {239, 112}};
 constexpr i32 CLOSING_SPRITES = 240;
 
 // The animated rectangle of the picture and its clean background.
@@ -75,11 +71,7 @@ void game_closing_sequence()
     mem_free_ptr(seg_ptr(GFX_ROOM_VIEW));
     seg_set_u32(GFX_ROOM_VIEW, gfx_new_bitmap(320, 200));
     gfx_clip()->enabled = 0;
-    for (const ClosingPiece &p : CLOSING_PIECES) {
-        u32 sheet = gfx_load_sheet(p.sheet);
-        gfx_copy_bitmap(gfx_sheet_entry(sheet, 1), room_view(), (i16)(p.x / 8), 1);
-        mem_free(sheet);
-    }
+    intro_draw_pieces(CLOSING_PIECES, 3, room_view());
 
     seg_set_u32(ROOM_SHEETS, gfx_load_sheet(CLOSING_SPRITES));
     seg_set_u32(ROOM_SHEETS + 4, gfx_new_bitmap(SCENE_WIDTH, SCENE_ROWS));

@@ -17,13 +17,7 @@
 
 namespace {
 
-// The title picture's pieces: entry 1 of each sheet at (x, 1).
-struct TitlePiece {
-    i32 sheet;
-    i16 x;
-};
-constexpr TitlePiece TITLE_PIECES[] = {{307, 0}, {308, 112}, {309, 208}};
-constexpr i16 TITLE_Y = 1;
+constexpr PicturePiece TITLE_PIECES[] = {{307, 0}, {308, 112}, {309, 208}};
 constexpr u16 TITLE_PAUSE_TICKS = 100;
 constexpr u16 SCENE_HOLD_TICKS = 150;
 
@@ -98,11 +92,7 @@ void free_scene()
 void show_title()
 {
     u32 screen = gfx_new_bitmap(320, 200);
-    for (const TitlePiece &p : TITLE_PIECES) {
-        u32 sheet = gfx_load_sheet(p.sheet);
-        gfx_copy_bitmap(gfx_sheet_entry(sheet, 1), screen, (i16)(p.x / 8), TITLE_Y);
-        mem_free(sheet);
-    }
+    intro_draw_pieces(TITLE_PIECES, 3, screen);
     gfx_put_screen(screen, 0, 0);
     mem_free(screen);
 }
@@ -212,6 +202,15 @@ void next_stream()
 }
 
 }  // namespace
+
+void intro_draw_pieces(const PicturePiece *pieces, int count, u32 target)
+{
+    for (int i = 0; i < count; ++i) {
+        u32 sheet = gfx_load_sheet(pieces[i].sheet);
+        gfx_copy_bitmap(gfx_sheet_entry(sheet, 1), target, (i16)(pieces[i].x / 8), 1);
+        mem_free(sheet);
+    }
+}
 
 u32 intro_load_unpacked(i32 n)
 {

@@ -25,6 +25,14 @@ constexpr i16 INTRO_WINDOW_X = 32;
 constexpr i16 INTRO_WINDOW_WIDTH = 208;
 constexpr i16 INTRO_WINDOW_ROWS = 144;
 
+// A picture made of pieces: entry 1 of each sheet at (x, 1), x a multiple of 8.
+struct PicturePiece {
+    i32 sheet;
+    i16 x;
+};
+// Loads each piece's sheet in order, copies its entry 1 into the target and frees the sheet.
+void intro_draw_pieces(const PicturePiece *pieces, int count, u32 target);
+
 // The whole intro; returns once a key or a button stopped it.
 void intro_play();
 // Frees the previous picture and streams, loads the current scene's picture into the window
