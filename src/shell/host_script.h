@@ -60,7 +60,8 @@ void host_inject_sdl_clicks();
 void host_inject_sdl_keys();
 // Writes every due 8-bit screenshot; arms the first due output screenshot.
 void host_take_timed_screenshots();
-// The next due scripted key stroke, or -1.
+// The next due scripted key stroke of QUENBO_STARTKEYS (the QUENBO_KEYS form, its times always
+// from the start), else of QUENBO_KEYS; -1 when neither has one due.
 i32 host_script_next_key();
 // Runs the due scripted mouse entries (moves, absolute moves, SDL moves) and advances the scripted
 // click; returns the button of the click in progress (0 none).

@@ -30,31 +30,15 @@ inline std::filesystem::path game_stage(const std::string &tag) { return stage_f
 // player would: a key that nothing after the intro answers ('-'), pressed every second from the
 // first second on for a minute, so that however late the intro's pause ends (a slow sanitizer
 // start on a busy machine) a press follows within a second; presses during the pause are drained
-// by the intro. The test's own keys keep their order among them.
+// by the intro. They come through QUENBO_STARTKEYS, timed from the start even when the test times
+// its own script from a room's entry (QUENBO_SCRIPT_ROOM), and before the test's own keys.
 constexpr int GAME_INTRO_KEY_FIRST_MS = 1000, GAME_INTRO_KEY_STEP_MS = 1000, GAME_INTRO_KEY_LAST_MS = 60000;
 
-// The QUENBO_KEYS list with the intro's presses merged in by time (a stable merge).
-inline std::string game_keys_with_intro_presses(const std::string &keys)
+inline std::string game_intro_presses()
 {
-    std::vector<std::string> own;
-    for (size_t at = 0; at < keys.size();) {
-        size_t comma = keys.find(',', at);
-        if (comma == std::string::npos)
-            comma = keys.size();
-        if (comma > at)
-            own.push_back(keys.substr(at, comma - at));
-        at = comma + 1;
-    }
     std::string list;
-    auto add = [&](const std::string &e) { list += (list.empty() ? "" : ",") + e; };
-    size_t next = 0;
-    for (int ms = GAME_INTRO_KEY_FIRST_MS; ms <= GAME_INTRO_KEY_LAST_MS; ms += GAME_INTRO_KEY_STEP_MS) {
-        while (next < own.size() && std::atol(own[next].c_str()) <= ms)
-            add(own[next++]);
-        add(std::to_string(ms) + ":-");
-    }
-    while (next < own.size())
-        add(own[next++]);
+    for (int ms = GAME_INTRO_KEY_FIRST_MS; ms <= GAME_INTRO_KEY_LAST_MS; ms += GAME_INTRO_KEY_STEP_MS)
+        list += (list.empty() ? "" : ",") + std::to_string(ms) + ":-";
     return list;
 }
 
@@ -69,16 +53,8 @@ inline Game game_launch(const std::filesystem::path &dir, const std::vector<std:
 {
     static int launches = 0;
     std::vector<std::string> env = vars;
-    if (exe == QUENBO_EXE && intro == GameIntro::ended) {
-        bool merged = false;
-        for (std::string &v : env)
-            if (v.rfind("QUENBO_KEYS=", 0) == 0) {
-                v = "QUENBO_KEYS=" + game_keys_with_intro_presses(v.substr(12));
-                merged = true;
-            }
-        if (!merged)
-            env.push_back("QUENBO_KEYS=" + game_keys_with_intro_presses(""));
-    }
+    if (exe == QUENBO_EXE && intro == GameIntro::ended)
+        env.insert(env.begin(), "QUENBO_STARTKEYS=" + game_intro_presses());
     Game g;
     g.log = dir / ("stderr_" + std::to_string(++launches) + ".txt");
     g.pid = fork();

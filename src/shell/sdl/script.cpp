@@ -40,6 +40,7 @@ struct ScriptState {
     u32 sdlkeys_fired = 0;
     ShotList outshots = {}, screenshots = {};
     i32 key_index = 0, key_repeat = 0;
+    i32 start_key_index = 0, start_key_repeat = 0;
     i32 click_index = 0, click_phase = 0, click_reads = 0;
     u32 click_start = 0;
     float move_x = 0, move_y = 0;
@@ -264,7 +265,18 @@ void host_take_timed_screenshots()
 
 i32 host_script_next_key()
 {
+    // QUENBO_STARTKEYS first: its times count from the start even under QUENBO_SCRIPT_ROOM, for
+    // what stands before the script's room (the intro's end).
     ScriptKey k;
+    if (host_parse_key_entry(std::getenv("QUENBO_STARTKEYS"), script.start_key_index, &k) &&
+        (i64)host_ticks_ms() >= k.ms) {
+        script.start_key_repeat += 1;
+        if (script.start_key_repeat >= k.count) {
+            script.start_key_repeat = 0;
+            script.start_key_index += 1;
+        }
+        return k.key;
+    }
     if (!host_parse_key_entry(std::getenv("QUENBO_KEYS"), script.key_index, &k))
         return -1;
     if (!due(k.ms, host_ticks_ms()))

@@ -39,7 +39,8 @@ inline void platform_reset_input()
 {
     for (const char *v : {"QUENBO_KEYS", "QUENBO_CLICKS", "QUENBO_MOVES", "QUENBO_ABSMOVES",
                           "QUENBO_SDLCLICKS", "QUENBO_SDLKEYS", "QUENBO_SDLMOVES",
-                          "QUENBO_OUTSHOT", "QUENBO_SCREENSHOT", "QUENBO_SCRIPT_ROOM"})
+                          "QUENBO_OUTSHOT", "QUENBO_SCREENSHOT", "QUENBO_SCRIPT_ROOM",
+                          "QUENBO_STARTKEYS"})
         unsetenv(v);
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

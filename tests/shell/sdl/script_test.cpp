@@ -63,6 +63,20 @@ TEST_F(Script, times_count_from_the_named_room_entry)
     EXPECT_EQ(host_get_key(), 0x011B);
 }
 
+// The start keys count from the start even while the script waits for its room, and come
+// before the script's own keys once both are due.
+TEST_F(Script, start_keys_are_due_before_the_script_room_and_come_first)
+{
+    setenv("QUENBO_SCRIPT_ROOM", "8", 1);
+    set("QUENBO_STARTKEYS", "0:-*2");
+    set("QUENBO_KEYS", "0:ENTER");
+    EXPECT_EQ(host_get_key(), '-');
+    host_script_room_entered(8);
+    EXPECT_EQ(host_get_key(), '-');
+    EXPECT_EQ(host_get_key(), 0x1C0D);
+    EXPECT_EQ(host_get_key(), -1);
+}
+
 TEST_F(Script, clicks_hold_and_release_for_80_ms_and_two_reads_each)
 {
     set("QUENBO_CLICKS", "0,0:R");
