@@ -15,6 +15,9 @@
 #include "runtime/timer.h"
 #include "shell/host_events.h"
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 constexpr PicturePiece TITLE_PIECES[] = {{307, 0}, {308, 112}, {309, 208}};
@@ -143,15 +146,20 @@ i16 stream_count()
 }
 
 // Decodes the next frame of the current stream over the window. A frame that does not decode
-// leaves the window and the read position as they were.
+// leaves the window and the read position as they were: the decoder stops at the fault, after
+// the pixels before it, so the window is put back.
 void decode_frame()
 {
     u32 pos = seg_u32(INTRO_READ_POS);
-    if (pos == 0)
+    GfxImage w = gfx_image(window());
+    if (pos == 0 || !w.pixels)
         return;
+    std::vector<u8> before(w.pixels, w.pixels + w.bytes);
     const u8 *cursor = mem_at<u8>(pos);
     if (gfx_unpack_rle_bitmap(&cursor, window()) == 0)
         seg_set_u32(INTRO_READ_POS, mem_handle(cursor));
+    else
+        std::memcpy(w.pixels, before.data(), before.size());
 }
 
 // Inside a stream: one frame, or one step of a hold. The stream ends when the frame index has

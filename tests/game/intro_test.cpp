@@ -275,6 +275,23 @@ TEST_F(Intro, streams_end_at_their_count_whatever_their_frames)
     }
 }
 
+// A frame that breaks off after some pixels (no end mark before the block ends) changes nothing.
+TEST_F(Intro, a_frame_that_breaks_off_leaves_the_window_as_it_was)
+{
+    load(4, 1);
+    std::vector<u8> picture = window_pixels();
+    const u8 broken[] = {1, 7, 7, 7};  // one frame: three pixels, then the block ends
+    u32 stream = mem_calloc(1, sizeof broken);
+    std::memcpy(mem_ptr(stream), broken, sizeof broken);
+    mem_free_ptr(seg_ptr(INTRO_STREAMS));
+    seg_set_u32(INTRO_STREAMS, stream);
+    intro_anim_step();  // stream 1 becomes current
+    intro_anim_step();  // its one frame
+    EXPECT_EQ(seg_i16(INTRO_FRAME), 0);
+    EXPECT_EQ(window_pixels(), picture);
+    EXPECT_EQ(seg_u32(INTRO_READ_POS), stream + 1);
+}
+
 TEST_F(Intro, a_scene_without_its_stream_ends_after_its_passes)
 {
     load(5, 1);
