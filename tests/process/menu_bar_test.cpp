@@ -355,7 +355,11 @@ TEST(MenuBar, speed_fast_and_f10_from_the_bar_reach_the_game)
     if (!usable())
         GTEST_SKIP() << "needs xvfb-run, xdotool, xwininfo and xprop";
     fs::path dir = stage(QUENBO_EXE, "speed");
-    Proc p = start(dir, {"QUENBO_SDLKEYS=1:F10"});
+    // A key every second ends the intro before the title, as a player would.
+    std::string presses;
+    for (int ms = 1000; ms <= 60000; ms += 1000)
+        presses += (presses.empty() ? "" : ",") + std::to_string(ms) + ":-";
+    Proc p = start(dir, {"QUENBO_SDLKEYS=1:F10", "QUENBO_STARTKEYS=" + presses});
     size_t title = wait_for(p, "menu state game 1 speed 30", 0, 120);
     ASSERT_NE(title, std::string::npos) << read_text(p.out);
     std::string ini = read_text(dir / "save" / "settings.ini");
