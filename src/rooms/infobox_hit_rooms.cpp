@@ -112,15 +112,24 @@ i16 studio_code(u16 s)
     return 0;
 }
 
+// The auction screen's entries: two columns of five. A card's column reaches two pixels further
+// right than the entry a click takes.
+i16 auction_code()
+{
+    for (i16 c = 0; c < 2; ++c)
+        for (i16 k = 1; k <= 5; ++k) {
+            if (!in_rect((i16)(142 * c + 20), (i16)(19 * k - 7), (i16)(142 * c + 158), (i16)(19 * k + 11)))
+                continue;
+            i16 item = auction_entry(5 * c + k)->programme;
+            return item != 0 ? infobox_place(item, c == 0 ? 21 : 1, 1, 0, 0) : 0;
+        }
+    return 0;
+}
+
 i16 film_agency_code(u16 s)
 {
-    if (s == FILM_AGENCY_AUCTION) {
-        // The auction screen's entries by the rectangles its click uses.
-        i16 k = room_film_agency_auction_entry(hx(), hy());
-        if (k == 0 || auction_entry(k)->programme == 0)
-            return 0;
-        return infobox_place(auction_entry(k)->programme, k <= 5 ? 21 : 1, 1, 0, 0);
-    }
+    if (s == FILM_AGENCY_AUCTION)
+        return auction_code();
     if (s != FILM_AGENCY_IDLE)
         return 0;
     i16 code = 0;
