@@ -5,6 +5,7 @@
 
 #include "game/building_board.h"
 #include "rooms/infobox.h"
+#include "rooms/infobox_hit.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_sheet.h"
 #include "runtime/mem.h"
@@ -600,6 +601,63 @@ TEST_F(Hover, hour_bars_clear_for_a_new_programme_and_rebuild_for_a_new_block)
         EXPECT_EQ(testhost_present_count() - before, r.presents);
         EXPECT_EQ(std::vector<u8>(host_screen, host_screen + sizeof host_screen) != std::vector<u8>(64000, 0), r.drawn);
     }
+}
+
+// The rental plan's door card says whether the premises behind the sign are free, rented or asked
+// for, and by whom; the pass prepares its text before the card is drawn.
+TEST_F(Hover, rental_plan_door_cards_tell_free_rented_and_requested_premises)
+{
+    at(ROOM_STUDIO_RENTAL, 0);
+    floor_record(3)->kind[0] = 2;
+    floor_record(3)->kind[1] = 0;  // the floor's doors end here
+    floor_record(3)->kind[2] = 1;
+    StudioRecord *r = studio_record(4);
+    r->size = 2;
+    r->rent = 30000;
+    auto said = [this](i16 n, std::vector<i32> args, const char *channel = nullptr) {
+        char *t = channel != nullptr ? txt_format(txt_text(n), channel, args[0])
+                : args.size() == 2   ? txt_format(txt_text(n), args[0], args[1])
+                : args.size() == 1   ? txt_format(txt_text(n), args[0])
+                                     : txt_copy(n);
+        return take(t);
+    };
+    const char *rival = mem_at<const char>(player_record(2)->channel_name);
+    struct { const char *what; u8 rent_index, renter, pending; std::string text; } rows[] = {
+        {"no premises behind the sign", 0, 255, 0, said(108, {})},
+        {"free for rent at half as much again", 4, 255, 0, said(109, {45000, 2})},
+        {"rented by the human", 4, 1, 0, said(111, {30000, 2})},
+        {"rented by a rival", 4, 2, 0, said(108, {})},
+        {"never rented", 4, 0, 0, said(108, {})},
+        {"asked for by the human", 4, 2, 1, said(113, {2})},
+        {"asked for by a rival", 4, 255, 2, said(114, {2}, rival)},
+        {"a pending byte past 127 is no request", 4, 1, 200, said(111, {30000, 2})},
+    };
+    i16 x = 0, y = 0;
+    building_sign_screen_pos(3, 0, &x, &y);
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        floor_record(3)->rent_index[0] = row.rent_index;
+        r->renter = row.renter;
+        r->pending = row.pending;
+        forget_card();
+        put_hit_point((i16)(x + 9), (i16)(y + 10));
+        EXPECT_EQ(infobox_room_code(), 5030);
+        EXPECT_EQ(seg_i16(INFOBOX_X), 2);
+        EXPECT_EQ(seg_i16(INFOBOX_WIDTH), 16);
+        EXPECT_EQ(seg_i16(INFOBOX_HEIGHT), 7);
+        ASSERT_NE(infobox_slot(0), nullptr);
+        EXPECT_EQ(std::string(infobox_slot(0)), row.text);
+        EXPECT_STREQ(infobox_slot(INFOBOX_LAYOUT_SLOT), "107 --- 1-- --- 1-- --- 1--");
+        infobox_slots_free(0xFFu);
+    }
+    // The same card again without a refresh keeps the text on the screen: nothing is formatted.
+    seg_set_i16(INFOBOX_LAST_CODE, 5030);
+    EXPECT_EQ(infobox_room_code(), 5030);
+    EXPECT_EQ(infobox_slot(0), nullptr);
+    // A door after the floor's first empty slot has no card.
+    building_sign_screen_pos(3, 2, &x, &y);
+    put_hit_point((i16)(x + 1), (i16)(y + 1));
+    EXPECT_EQ(infobox_room_code(), 0);
 }
 
 }  // namespace
