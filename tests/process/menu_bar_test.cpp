@@ -333,13 +333,16 @@ TEST(MenuBar, alt_alone_shows_the_bar_over_the_full_screen_a_click_into_the_pict
     ASSERT_NE(shown, std::string::npos) << read_text(p.out);
     fs::path shot = shot_after(dir, read_text(p.out), shown);
     ASSERT_TRUE(wait_for_file(shot)) << shot;
-    xdo("click 1");
+    // Only a left or right click hides the bar: after a middle click the left one still does,
+    // so neither reaches the game.
+    xdo("click 2 click 1");
     size_t hidden = wait_for(p, "menu bar hidden", shown);
     ASSERT_NE(hidden, std::string::npos) << read_text(p.out);
     xdo("click 3");
     ASSERT_NE(wait_for(p, "buttons 2\n", hidden), std::string::npos) << read_text(p.out);
     std::string out = read_text(p.out);
     EXPECT_EQ(count(out, "menu bar shown"), 1u) << out;
+    EXPECT_EQ(count(out, "menu bar hidden"), 1u) << out;
     EXPECT_EQ(out.find("buttons 1\n"), std::string::npos) << out;
     Shot s = read_shot(shot);
     EXPECT_EQ(s.width, 1600);

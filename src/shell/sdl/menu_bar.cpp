@@ -509,8 +509,10 @@ i32 host_menu_consumes_event(const SDL_Event *e)
         }
         if (e->button.y < MENU_BAR_HEIGHT)
             return 1;
-        // A click into the picture while the bar is shown over the full screen only hides it.
-        if (host_menu_hide_over_fullscreen()) {
+        // A left or right click into the picture while the bar is shown over the full screen
+        // only hides it; other buttons pass as they would without the bar.
+        bool hides = e->button.button == SDL_BUTTON_LEFT || e->button.button == SDL_BUTTON_RIGHT;
+        if (hides && host_menu_hide_over_fullscreen()) {
             host_video_force_present();
             if (menu_log())
                 host_log("menu bar hidden");
