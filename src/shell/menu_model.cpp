@@ -308,8 +308,8 @@ i32 host_about_text(char *out, size_t size, i32 language, const char *version, c
     const char *fmt =
         language == 1
             ? "Quenbo Vorlanth %s\n\n"
-              "A port of the television business game for %s, with its own pictures, texts and "
-              "tunes.\nBuilt by the Quenbo Vorlanth developers.\n\n"
+              "Quenbo Vorlanth ported to %s: run a television station against two rivals, with "
+              "its own pictures, texts and tunes.\nBuilt by the Quenbo Vorlanth developers.\n\n"
               "Keys:\n"
               "F10\tSwitch language\n"
               "Space\tPause\n"
@@ -317,8 +317,8 @@ i32 host_about_text(char *out, size_t size, i32 language, const char *version, c
               "Alt\tMenu bar in fullscreen\n\n"
               "Have fun running your station!"
             : "Quenbo Vorlanth %s\n\n"
-              "Eine Umsetzung des Fernseh-Wirtschaftsspiels f\xC3\xBCr %s, mit eigenen Bildern, "
-              "Texten und Melodien.\nGebaut von den Quenbo-Vorlanth-Entwicklern.\n\n"
+              "Quenbo Vorlanth f\xC3\xBCr %s: Sie leiten einen Fernsehsender gegen zwei Rivalen, mit "
+              "eigenen Bildern, Texten und Melodien.\nGebaut von den Quenbo-Vorlanth-Entwicklern.\n\n"
               "Tasten:\n"
               "F10\tSprache wechseln\n"
               "Leertaste\tPause\n"
