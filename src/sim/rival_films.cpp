@@ -275,9 +275,9 @@ void rival_review_bids()
         }
         i32 q = e->bid / 1000;
         // The human's raise gave the rival's bid back to its pot already: a re-raise pays the
-        // whole new bid, and giving up refunds nothing more.
+        // whole new bid, which must stay below the pot, and giving up refunds nothing more.
         i32 bid = (i32)((u32)e->bid + (u32)auction_bid_increment(b->entry));
-        if (q != 0 && (i16)(t * h * 20) / q > RAISE_SCORE_MIN && bid <= rival_budget(p)->pots[RIVAL_POT_FILMS]) {
+        if (q != 0 && (i16)(t * h * 20) / q > RAISE_SCORE_MIN && bid < rival_budget(p)->pots[RIVAL_POT_FILMS]) {
             e->bidder = (u8)p;
             e->bid = bid;
             rival_pot_add(p, RIVAL_POT_FILMS, -bid);

@@ -191,6 +191,30 @@ TEST_F(RivalFilms, a_topped_bid_is_refunded_once_whether_given_up_or_raised_agai
     EXPECT_EQ(rival_bid_count(2), 1);
 }
 
+// The re-raise pays the whole new bid from the pot, and only while that bid is below the pot.
+TEST_F(RivalFilms, a_re_raise_needs_the_new_bid_below_the_film_pot)
+{
+    film(10, 2, 100);
+    struct Case {
+        i32 pot;
+        bool raised;
+    } cases[] = {{12999, false}, {13000, false}, {13001, true}};
+    for (const Case &c : cases) {
+        entry(1, 10, 10000, 0);
+        seg_set_i16(RIVAL_BID_COUNTS + 4, 0);
+        budget(2)->pots[RIVAL_POT_FILMS] = 1000000;
+        visit();
+        ASSERT_EQ(auction_bid(1), 1);
+        auction_commit_bids();
+        ASSERT_EQ(auction_entry(1)->bid, 12000);
+        budget(2)->pots[RIVAL_POT_FILMS] = c.pot;
+        rival_review_bids();
+        EXPECT_EQ(auction_entry(1)->bidder, c.raised ? 2 : 1) << c.pot;
+        EXPECT_EQ(budget(2)->pots[RIVAL_POT_FILMS], c.raised ? c.pot - 13000 : c.pot) << c.pot;
+        EXPECT_EQ(rival_bid_count(2), c.raised ? 1 : 0) << c.pot;
+    }
+}
+
 TEST_F(RivalFilms, a_bid_settled_after_the_entry_changed_pays_what_the_entry_then_asks)
 {
     film(10, 2, 100);
