@@ -3,9 +3,10 @@
 
 #include "runtime/mem.h"
 #include "runtime/res.h"
+#include "runtime/gfx_bitmap.h"
 #include "shell/host_clock.h"
+#include "shell/host_overlay.h"
 #include "shell/host_video.h"
-#include "shell/stub.h"
 
 u8 gfx_widen_component(u8 v) { return (u8)((v & 0x3F) * 255 / 63); }
 
@@ -36,12 +37,28 @@ void gfx_suppress_present(i32 flag) { host_set_present_suppressed(flag); }
 
 u32 gfx_frame_count() { return host_frame_count(); }
 
-// The shell's overlay queue has no interface yet: these forward nothing until it has.
-void gfx_overlay_add_strip(i32, i32, i32, i32, i32, const u8 *) { QUENBO_STUB("gfx_overlay_add_strip"); }
-void gfx_overlay_clear() { QUENBO_STUB("gfx_overlay_clear"); }
-void gfx_overlay_commit() { QUENBO_STUB("gfx_overlay_commit"); }
-void gfx_overlay_add_bitmap(i32, i32, i32, i32, i32, u32, i32) { QUENBO_STUB("gfx_overlay_add_bitmap"); }
-void gfx_overlay_add_masked(i32, i32, i32, i32, const u8 *, const u8 *, i32)
+void gfx_overlay_add_strip(i32 x, i32 y, i32 width, i32 rows, i32 fraction, const u8 *pixels)
 {
-    QUENBO_STUB("gfx_overlay_add_masked");
+    host_overlay_add_strip(x, y, width, rows, fraction, pixels);
+}
+
+void gfx_overlay_clear() { host_overlay_clear(); }
+
+void gfx_overlay_commit() { host_overlay_commit(); }
+
+// The shell reads height + 1 rows of width pixels: a bitmap that holds fewer queues nothing.
+void gfx_overlay_add_bitmap(i32 x, i32 y, i32 width, i32 height, i32 fraction, u32 bitmap,
+                            i32 zero_is_transparent)
+{
+    GfxImage img = gfx_image(bitmap);
+    if (!img.pixels || width < 1 || height < 0 || img.stride < width || img.rows < height + 1)
+        return;
+    host_overlay_add_layer(x, y, width, height, fraction, img.pixels, img.stride,
+                           zero_is_transparent, nullptr);
+}
+
+void gfx_overlay_add_masked(i32 x, i32 y, i32 width, i32 height, const u8 *pixels, const u8 *mask,
+                            i32 stride)
+{
+    host_overlay_add_layer(x, y, width, height, 0, pixels, stride, 0, mask);
 }

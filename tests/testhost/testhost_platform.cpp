@@ -3,6 +3,7 @@
 #include "shell/host.h"
 #include "shell/host_clock.h"
 #include "shell/host_events.h"
+#include "shell/host_overlay.h"
 #include "shell/host_script.h"
 #include "shell/host_video.h"
 #include "testhost/testhost.h"
@@ -89,6 +90,7 @@ void host_present_now()
         const u8 *pixels = provider(&width, &height, &stride, &x256, &y256, th.moved);
         host_set_cursor(pixels, width, height, stride, x256, y256);
     }
+    host_overlay_check();  // as the presenter does at every present
     th.last_present_us = th.now_us;
     th.frames += 1;
     if (th.present_hook)

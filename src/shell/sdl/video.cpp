@@ -3,6 +3,7 @@
 // A present whose picture equals the last one shown is skipped: an idle screen costs next to
 // nothing.
 #include "shell/host_log.h"
+#include "shell/host_overlay.h"
 #include "shell/host_platform.h"
 #include "shell/host_video.h"
 #include "shell/sdl/menu_bar.h"
@@ -19,6 +20,8 @@ struct VideoState {
     SDL_Texture *screen_texture = nullptr;
     SDL_Texture *target_texture = nullptr;
     SDL_Texture *cursor_texture = nullptr;
+    SDL_Texture *strip_texture = nullptr;
+    SDL_Texture *layer_textures[HOST_OVERLAY_LAYERS] = {};
     i32 target_width = 0;
     i32 target_height = 0;
     // The window's own format where the renderer takes it (no conversion when the frame is
@@ -41,6 +44,8 @@ VideoState video;
 u8 present_copy[64000];
 u8 screenshot_copy[64000];
 u32 cursor_texels[320 * 200];
+u32 strip_texels[320];
+u32 layer_texels[320 * 201];
 
 // What the last real present showed: frame, palette, pointer and output size.
 struct ShownPicture {
@@ -50,6 +55,7 @@ struct ShownPicture {
     HostCursorImage cursor_image = {};
     i32 output_width = 0;
     i32 output_height = 0;
+    u32 overlay_generation = 0;  // the overlay queues drawn with it
 };
 ShownPicture shown;
 
@@ -84,7 +90,7 @@ bool picture_unchanged(i32 w, i32 h)
     bool same = !video.force_present && w == shown.output_width && h == shown.output_height &&
                 std::memcmp(shown.screen, host_screen, sizeof shown.screen) == 0 &&
                 std::memcmp(shown.palette, host_palette, sizeof shown.palette) == 0 &&
-                cursor_unchanged(c);
+                shown.overlay_generation == host_overlay_generation() && cursor_unchanged(c);
     if (same)
         return true;
     video.force_present = 0;
@@ -97,6 +103,7 @@ bool picture_unchanged(i32 w, i32 h)
         std::memcpy(shown.cursor + y * 320, c->pixels + y * c->stride, (size_t)cols);
     shown.output_width = w;
     shown.output_height = h;
+    shown.overlay_generation = host_overlay_generation();
     return false;
 }
 
@@ -267,6 +274,70 @@ void draw_cursor_texture(i32 sx, i32 sy)
     SDL_RenderCopy(video.renderer, video.cursor_texture, &src, &dst);
 }
 
+SDL_Texture *overlay_texture(SDL_Texture **t, i32 w, i32 h, bool blend)
+{
+    if (!*t) {
+        *t = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888,
+                               SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!*t)
+            return nullptr;
+        SDL_SetTextureScaleMode(*t, SDL_ScaleModeNearest);
+        if (blend)
+            SDL_SetTextureBlendMode(*t, SDL_BLENDMODE_BLEND);
+    }
+    return *t;
+}
+
+// Strip i: the area moved down by off target pixels, the entering row filling the gap.
+void draw_strip(i32 i, i32 sx, i32 sy)
+{
+    const OverlayStrip *s = host_overlay_strip(i);
+    i32 off = host_overlay_offset(s->fraction, sy);
+    if (off <= 0)
+        return;
+    SDL_Texture *t = overlay_texture(&video.strip_texture, 320, HOST_OVERLAY_STRIPS, false);
+    if (!t)
+        return;
+    for (i32 c = 0; c < s->width; ++c)
+        strip_texels[c] = host_palette[s->pixels[c]];
+    SDL_Rect row = {0, i, s->width, 1};
+    SDL_UpdateTexture(t, &row, strip_texels, 320 * 4);
+    SDL_Rect clip = {s->x * sx, s->y * sy, s->width * sx, s->rows * sy};
+    SDL_RenderSetClipRect(video.renderer, &clip);
+    SDL_Rect src = {s->x, s->y, s->width, s->rows};
+    SDL_Rect dst = {s->x * sx, s->y * sy + off, s->width * sx, s->rows * sy};
+    SDL_RenderCopy(video.renderer, video.screen_texture, &src, &dst);
+    SDL_Rect gap = {s->x * sx, s->y * sy + off - sy, s->width * sx, sy};
+    SDL_RenderCopy(video.renderer, t, &row, &gap);
+    SDL_RenderSetClipRect(video.renderer, nullptr);
+}
+
+// Layer j: its height + 1 rows, row 0 above the area, slid down by off target pixels.
+void draw_layer(i32 j, i32 sx, i32 sy)
+{
+    const OverlayLayer *l = host_overlay_layer(j);
+    SDL_Texture *t = overlay_texture(&video.layer_textures[j], 320, 201, true);
+    if (!t)
+        return;
+    host_overlay_convert_layer(l, layer_texels, l->width * 4);
+    SDL_Rect src = {0, 0, l->width, l->height + 1};
+    SDL_UpdateTexture(t, &src, layer_texels, l->width * 4);
+    SDL_Rect clip = {l->x * sx, l->y * sy, l->width * sx, l->height * sy};
+    SDL_RenderSetClipRect(video.renderer, &clip);
+    i32 off = host_overlay_offset(l->fraction, sy);
+    SDL_Rect dst = {l->x * sx, l->y * sy - sy + off, l->width * sx, (l->height + 1) * sy};
+    SDL_RenderCopy(video.renderer, t, &src, &dst);
+    SDL_RenderSetClipRect(video.renderer, nullptr);
+}
+
+void draw_overlays(i32 sx, i32 sy)
+{
+    for (i32 i = 0; i < host_overlay_strip_count(); ++i)
+        draw_strip(i, sx, sy);
+    for (i32 j = 0; j < host_overlay_layer_count(); ++j)
+        draw_layer(j, sx, sy);
+}
+
 // The whole output as a 32-bit BMP, read before the present so it is exactly this frame.
 void write_output_screenshot(i32 w, i32 h)
 {
@@ -338,6 +409,9 @@ void host_video_shutdown()
     video.last_shown = nullptr;
     destroy_texture(&video.target_texture);
     destroy_texture(&video.cursor_texture);
+    destroy_texture(&video.strip_texture);
+    for (SDL_Texture *&t : video.layer_textures)
+        destroy_texture(&t);
     destroy_texture(&video.screen_texture);
     if (video.renderer) {
         SDL_DestroyRenderer(video.renderer);
@@ -357,6 +431,8 @@ i32 host_present_frame()
         return 0;
     i32 w, h;
     output_size(&w, &h);
+    // The overlays stay only while the building band equals their snapshot, target or not.
+    host_overlay_check();
     // An output screenshot reads the renderer, so that present is always real.
     if (picture_unchanged(w, h) && !video.screenshot_path[0])
         return 0;
@@ -384,6 +460,7 @@ i32 host_present_frame()
     SDL_Texture *show = video.screen_texture;
     if (video.target_texture && SDL_SetRenderTarget(video.renderer, video.target_texture) == 0) {
         SDL_RenderCopy(video.renderer, video.screen_texture, nullptr, nullptr);
+        draw_overlays(sx, sy);
         draw_cursor_texture(sx, sy);
         SDL_SetRenderTarget(video.renderer, nullptr);
         show = video.target_texture;

@@ -1,6 +1,7 @@
 // The window, the presenter and the screenshots on the software renderer.
 #include "platform_fixture.h"
 #include "shell/host_clock.h"
+#include "shell/host_overlay.h"
 #include "shell/host_video.h"
 
 #include <cstdio>
@@ -215,4 +216,43 @@ TEST_F(Video, an_unchanged_picture_is_not_drawn_again_until_something_changes)
     EXPECT_TRUE(fs::exists(shot));
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+// At 960x720 the factors are 3 and 4: a strip of fraction 255 moves its area down a whole row,
+// the entering row filling the gap; a maskless layer with colour 0 drawn covers its area.
+TEST_F(Video, committed_overlays_are_drawn_into_the_prescaled_picture)
+{
+    host_present_now();  // makes the target
+    u8 entering[320];
+    std::memset(entering, 2, sizeof entering);
+    static u8 black[11 * 16] = {};
+    host_overlay_clear();
+    host_overlay_add_strip(0, 4, 320, 100, 255, entering);
+    host_overlay_add_layer(0, 150, 16, 10, 0, black, 16, 0, nullptr);
+    host_overlay_commit();
+    fs::path shot = dir / "overlay.bmp";
+    host_request_screenshot(shot.c_str());
+    host_present_now();
+    SDL_Surface *s = SDL_LoadBMP(shot.c_str());
+    ASSERT_NE(s, nullptr) << SDL_GetError();
+    SDL_Surface *argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    // Output row y shows target row y / 0.9.
+    EXPECT_EQ(pixel_at(argb, 200, 16), 0xFA0000u) << "the entering row";
+    EXPECT_EQ(pixel_at(argb, 200, 40), 0x0000C8u) << "the area itself";
+    EXPECT_EQ(pixel_at(argb, 20, 558), 0x000000u) << "the layer";
+    EXPECT_EQ(pixel_at(argb, 80, 558), 0x0000C8u) << "beside the layer";
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(s);
+    // A change in the band drops them: the same present shows the plain frame.
+    host_screen[50 * 320] = 1 ^ 3;
+    host_request_screenshot(shot.c_str());
+    host_present_now();
+    s = SDL_LoadBMP(shot.c_str());
+    ASSERT_NE(s, nullptr);
+    argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_EQ(pixel_at(argb, 200, 16), 0x0000C8u);
+    EXPECT_EQ(pixel_at(argb, 20, 558), 0x0000C8u);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(s);
+    EXPECT_EQ(host_overlay_strip_count(), 0);
 }

@@ -1,0 +1,180 @@
+// The smooth-scroll overlay queues: refusals and clamps, the snapshot that keeps them, and the
+// layers' masks.
+#include "shell/host_overlay.h"
+#include "shell/host_clock.h"
+#include "shell/host_video.h"
+#include "testhost/testhost.h"
+
+#include <gtest/gtest.h>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+u8 row_pixels[320];
+
+class Overlay : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        testhost_reset();
+        host_clear_screen(0);
+        host_overlay_clear();
+        std::memset(row_pixels, 7, sizeof row_pixels);
+    }
+    void TearDown() override { host_overlay_clear(); }
+};
+
+TEST_F(Overlay, strips_are_refused_or_clamped_by_their_arguments)
+{
+    struct Case {
+        const char *what;
+        i32 x, width, rows, fraction;
+        bool null_pixels;
+        i32 stored;  // the fraction kept, 0 = refused
+    } cases[] = {
+        {"fraction 0", 0, 10, 5, 0, false, 0},
+        {"negative fraction", 0, 10, 5, -3, false, 0},
+        {"fraction 300", 0, 10, 5, 300, false, 255},
+        {"fraction 1", 0, 10, 5, 1, false, 1},
+        {"no pixels", 0, 10, 5, 50, true, 0},
+        {"width 0", 0, 0, 5, 50, false, 0},
+        {"x negative", -1, 10, 5, 50, false, 0},
+        {"past the right edge", 10, 311, 5, 50, false, 0},
+        {"the full width", 0, 320, 5, 50, false, 50},
+        {"no rows", 0, 10, 0, 50, false, 0},
+    };
+    for (const Case &c : cases) {
+        host_overlay_clear();
+        host_overlay_add_strip(c.x, 4, c.width, c.rows, c.fraction,
+                               c.null_pixels ? nullptr : row_pixels);
+        ASSERT_EQ(host_overlay_strip_count(), c.stored ? 1 : 0) << c.what;
+        if (c.stored) {
+            EXPECT_EQ(host_overlay_strip(0)->fraction, c.stored) << c.what;
+        }
+    }
+}
+
+TEST_F(Overlay, layers_are_refused_by_size_and_place_and_clamp_their_fraction)
+{
+    static u8 pixels[201 * 320];
+    struct Case {
+        const char *what;
+        i32 x, width, height, fraction;
+        i32 stored;  // -1 = refused, else the fraction kept
+    } cases[] = {
+        {"width 321", 0, 321, 10, 0, -1},
+        {"x 10 width 311", 10, 311, 10, 0, -1},
+        {"x 10 width 310", 10, 310, 10, 0, 0},
+        {"width 0", 0, 0, 10, 0, -1},
+        {"height 0", 0, 10, 0, 0, -1},
+        {"height 201", 0, 10, 201, 0, -1},
+        {"height 200", 0, 10, 200, 0, 0},
+        {"x negative", -8, 10, 10, 0, -1},
+        {"fraction 300", 0, 10, 10, 300, 255},
+        {"fraction -5", 0, 10, 10, -5, 0},
+    };
+    for (const Case &c : cases) {
+        host_overlay_clear();
+        host_overlay_add_layer(c.x, 4, c.width, c.height, c.fraction, pixels, 320, 1, nullptr);
+        ASSERT_EQ(host_overlay_layer_count(), c.stored < 0 ? 0 : 1) << c.what;
+        if (c.stored >= 0) {
+            EXPECT_EQ(host_overlay_layer(0)->fraction, c.stored) << c.what;
+        }
+    }
+}
+
+TEST_F(Overlay, a_fifth_strip_and_a_seventh_layer_are_ignored)
+{
+    static u8 pixels[11 * 16];
+    for (i32 i = 0; i < 5; ++i)
+        host_overlay_add_strip(i, 4, 10, 5, 10 + i, row_pixels);
+    for (i32 i = 0; i < 7; ++i)
+        host_overlay_add_layer(i, 4, 16, 10, 20 + i, pixels, 16, 1, nullptr);
+    ASSERT_EQ(host_overlay_strip_count(), 4);
+    ASSERT_EQ(host_overlay_layer_count(), 6);
+    EXPECT_EQ(host_overlay_strip(3)->fraction, 13);
+    EXPECT_EQ(host_overlay_layer(5)->fraction, 25);
+}
+
+TEST_F(Overlay, the_shift_rounds_to_the_nearest_target_pixel)
+{
+    struct Case {
+        i32 fraction, sy, off;
+    } cases[] = {{128, 5, 3}, {25, 5, 0}, {255, 5, 5}, {128, 4, 2}, {26, 5, 1}, {1, 1, 0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(host_overlay_offset(c.fraction, c.sy), c.off) << c.fraction << " at " << c.sy;
+}
+
+// The queue kept by a commit lasts while rows 4..112 stay as they were.
+TEST_F(Overlay, only_a_change_in_the_building_band_drops_the_committed_queues)
+{
+    static u8 pixels[11 * 16];
+    struct Case {
+        i32 row;
+        bool dropped;
+    } cases[] = {{50, true}, {4, true}, {112, true}, {150, false}, {2, false}, {113, false},
+                 {3, false}};
+    for (const Case &c : cases) {
+        host_clear_screen(0);
+        host_overlay_clear();
+        host_overlay_add_strip(56, 4, 208, 109, 128, row_pixels);
+        host_overlay_add_layer(0, 4, 16, 10, 0, pixels, 16, 1, nullptr);
+        host_overlay_commit();
+        host_present_now();
+        ASSERT_EQ(host_overlay_strip_count(), 1) << "unchanged screen, row " << c.row;
+        host_screen[c.row * 320 + 100] = 9;
+        host_present_now();
+        EXPECT_EQ(host_overlay_strip_count(), c.dropped ? 0 : 1) << "row " << c.row;
+        EXPECT_EQ(host_overlay_layer_count(), c.dropped ? 0 : 1) << "row " << c.row;
+        EXPECT_EQ(host_overlay_valid(), c.dropped ? 0 : 1) << "row " << c.row;
+    }
+}
+
+TEST_F(Overlay, overlays_never_committed_are_dropped_at_the_next_present)
+{
+    host_overlay_add_strip(56, 4, 208, 109, 128, row_pixels);
+    host_present_now();
+    EXPECT_EQ(host_overlay_strip_count(), 0);
+    // A commit followed by a clear is no longer valid either.
+    host_overlay_add_strip(56, 4, 208, 109, 128, row_pixels);
+    host_overlay_commit();
+    host_overlay_clear();
+    host_overlay_add_strip(56, 4, 208, 109, 128, row_pixels);
+    host_present_now();
+    EXPECT_EQ(host_overlay_strip_count(), 0);
+}
+
+TEST_F(Overlay, layer_masks_follow_the_mask_image_or_the_transparency_flag)
+{
+    // Two rows (height 1) of four pixels, stride 8: 0 3 0 5 / 6 0 0 1.
+    u8 pixels[16] = {0, 3, 0, 5, 9, 9, 9, 9, 6, 0, 0, 1, 9, 9, 9, 9};
+    u8 mask[16] = {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0};
+    struct Case {
+        const char *what;
+        i32 zero_is_transparent;
+        const u8 *mask;
+        u8 expect[8];
+    } cases[] = {
+        {"colour 0 transparent", 1, nullptr, {0, 1, 0, 1, 1, 0, 0, 1}},
+        {"colour 0 drawn: the area is covered", 0, nullptr, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {"the mask image decides", 0, mask, {1, 0, 0, 1, 0, 0, 1, 0}},
+    };
+    for (u32 &c : host_palette)
+        c = 0xFF000010u;
+    for (const Case &c : cases) {
+        host_overlay_clear();
+        host_overlay_add_layer(8, 20, 4, 1, 0, pixels, 8, c.zero_is_transparent, c.mask);
+        ASSERT_EQ(host_overlay_layer_count(), 1);
+        const OverlayLayer *l = host_overlay_layer(0);
+        EXPECT_EQ(std::memcmp(l->pixels, "\0\3\0\5\6\0\0\1", 8), 0) << c.what;
+        u32 texels[8];
+        host_overlay_convert_layer(l, texels, 16);
+        for (i32 i = 0; i < 8; ++i) {
+            EXPECT_EQ(l->mask[i], c.expect[i]) << c.what << " pixel " << i;
+            EXPECT_EQ(texels[i] != 0, c.expect[i] != 0) << c.what << " texel " << i;
+        }
+    }
+}
+
+}  // namespace
