@@ -1,5 +1,4 @@
 // Game-flow routines that are not built yet.
-#include "game/building_interp.h"
 #include "game/game_pending.h"
 #include "game/room_anim.h"
 #include "game/shutter.h"
@@ -52,13 +51,6 @@ void room_animate(i16 mode)
     dlg_agency_rebuff(0);
     gfx_present();
     room_set_substate(SCRIPT_AGENCY_REBUFF);
-}
-
-// No in-between frames: the building view moves in whole simulation steps.
-i16 building_render_interpolated(i16 a)
-{
-    QUENBO_STUB("building_render_interpolated");
-    return a;
 }
 
 // Estate-agent piles: nothing is shown yet.
