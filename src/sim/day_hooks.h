@@ -4,6 +4,7 @@
 #pragma once
 #include "game/building_model.h"
 #include "game/room_manager.h"
+#include "game/shutter.h"
 #include "rooms/dlg_charts.h"
 #include "rooms/room_board.h"
 #include "rooms/room_planner.h"
@@ -16,6 +17,3 @@
 
 // Information cards: the title of the programme on the watched channel.
 void infobox_load_programme_title();
-// Status panel's TV family: the scene's background, and figure j = 0..4 (member j + 1).
-void family_draw_background();
-void family_draw_figure(i16 j);

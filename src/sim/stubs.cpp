@@ -5,6 +5,3 @@
 #include "shell/types.h"
 #include "sim/day_hooks.h"
 
-// Screens the day refreshes: nothing is drawn yet.
-void family_draw_background() { QUENBO_STUB("family_draw_background"); }
-void family_draw_figure(i16) { QUENBO_STUB("family_draw_figure"); }
