@@ -1,0 +1,185 @@
+// The status-panel shutter: its stages, the samples that time its in-between frames, and the
+// slats those frames draw on the screen.
+#include "building_fixture.h"
+
+#include "game/game_phase_boot.h"
+#include "game/shutter.h"
+#include "runtime/game_vars.h"
+#include "runtime/input_pointer.h"
+#include "shell/host_clock.h"
+#include "shell/host_video.h"
+#include "sim/day_monitor.h"
+#include "ui/ui_status.h"
+
+using namespace building_test;
+
+namespace {
+
+constexpr u8 BACKGROUND = 50;
+constexpr u8 SLAT = 200;
+
+// Position (word 23) and state (word 24) of the shutter.
+i16 position() { return game_var(GAME_VAR_SHUTTER_STATE); }
+i16 state() { return game_var(GAME_VAR_SHUTTER); }
+void set_shutter(i16 pos, i16 st)
+{
+    game_var_set(GAME_VAR_SHUTTER_STATE, pos);
+    game_var_set(GAME_VAR_SHUTTER, st);
+}
+
+// Slat rows covering column 50 of the window on the screen, from the top edge.
+int covered_from_top()
+{
+    int n = 0;
+    while (n < SHUTTER_WINDOW_ROWS &&
+           host_screen[(SHUTTER_WINDOW_Y + n) * 320 + SHUTTER_WINDOW_X + 50] == SLAT)
+        ++n;
+    return n;
+}
+
+std::vector<u8> window_on_screen()
+{
+    std::vector<u8> w;
+    for (int y = 0; y < SHUTTER_WINDOW_ROWS; ++y)
+        w.insert(w.end(), host_screen + (SHUTTER_WINDOW_Y + y) * 320 + SHUTTER_WINDOW_X,
+                 host_screen + (SHUTTER_WINDOW_Y + y) * 320 + SHUTTER_WINDOW_X + 104);
+    return w;
+}
+
+class Shutter : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        load_world();
+        testhost_set_sleep_advances(0);
+        shutter_forget_state();
+        // Panel sheet: entry 2 the shutter frame, 8 the slat, 9..11 the frame pieces.
+        std::vector<Size> pieces = sizes(11, {8, 8});
+        pieces[7] = {104, 5};
+        u32 sheet = make_sheet(UI, pieces);
+        GfxImage slat = gfx_image(gfx_sheet_entry(sheet, 8));
+        std::memset(slat.pixels, SLAT, slat.bytes);
+        seg_set_u32(UI_PANEL_SHEET, sheet);
+        u32 window = gfx_new_bitmap(SHUTTER_WINDOW_WIDTH, SHUTTER_WINDOW_ROWS);
+        std::memset(gfx_image(window).pixels, BACKGROUND, gfx_image(window).bytes);
+        seg_set_u32(PANEL_WINDOW_BITMAP, window);
+        for (int j = 0; j < 5; ++j)
+            *family_figure(j) = FamilyFigure{};
+        host_clear_screen(0);
+        testhost_advance_us(1000000);
+    }
+    void TearDown() override { shutter_forget_state(); }
+    // One simulation step 80 ms after the last.
+    void step(u64 us = 80000)
+    {
+        testhost_advance_us(us);
+        shutter_step();
+    }
+};
+
+TEST_F(Shutter, a_full_move_takes_six_steps_and_a_closing_ends_closed)
+{
+    struct Case {
+        const char *what;
+        i16 pos, st;
+        int steps;
+        i16 end_pos, end_st;
+        bool moves;
+    } cases[] = {
+        {"opening from closed", 6, SHUTTER_OPENING, 6, 0, SHUTTER_OPEN, true},
+        {"the day's opening from 7", 7, SHUTTER_OPENING, 7, 0, SHUTTER_OPEN, true},
+        {"closing from open", 0, SHUTTER_CLOSING, 6, SHUTTER_SHUT, SHUTTER_IDLE_CLOSED, true},
+        {"a close asked while an opening starts at 7", 7, SHUTTER_CLOSING, 1, SHUTTER_SHUT,
+         SHUTTER_IDLE_CLOSED, true},
+        {"open stays open", 0, SHUTTER_OPEN, 3, 0, SHUTTER_OPEN, false},
+        {"closed does nothing", 6, SHUTTER_IDLE_CLOSED, 3, 6, SHUTTER_IDLE_CLOSED, false},
+    };
+    for (const Case &c : cases) {
+        set_shutter(c.pos, c.st);
+        for (int i = 0; i < c.steps - 1; ++i) {
+            step();
+            if (c.moves) {
+                EXPECT_NE(state(), c.end_st) << c.what << " after " << i + 1 << " steps";
+            }
+        }
+        step();
+        EXPECT_EQ(position(), c.end_pos) << c.what;
+        EXPECT_EQ(state(), c.end_st) << c.what;
+    }
+}
+
+TEST_F(Shutter, late_steps_are_stamped_an_eighth_of_the_way_and_long_gaps_restart)
+{
+    set_shutter(6, SHUTTER_OPENING);
+    step();
+    ASSERT_EQ(shutter_sample_count(), 2);
+    u64 first = shutter_sample_stamp(0);
+    EXPECT_EQ(shutter_sample_stamp(1), first - 80000);
+    step(110000);  // 30 ms late
+    ASSERT_EQ(shutter_sample_count(), 3);
+    EXPECT_EQ(shutter_sample_stamp(0), first + 80000 + 30000 / 8);
+    EXPECT_EQ(shutter_sample_position(0), 4);
+    step(10000);  // less than 40 ms after the last stamp: stamped when it ran
+    EXPECT_EQ(shutter_sample_stamp(0), timer_now_us());
+    u64 now = timer_now_us();
+    step(121000);  // more than 120 ms after the last sample
+    EXPECT_EQ(shutter_sample_count(), 2);
+    EXPECT_EQ(shutter_sample_stamp(0), now + 121000);
+    EXPECT_EQ(shutter_sample_stamp(1), now + 121000 - 80000);
+    EXPECT_EQ(shutter_sample_position(1), 3);
+    EXPECT_EQ(shutter_sample_position(0), 2);
+}
+
+TEST_F(Shutter, the_in_between_frames_roll_the_slats_and_stop_once_the_shutter_is_shut)
+{
+    set_shutter(0, SHUTTER_CLOSING);
+    step();
+    step();
+    ASSERT_EQ(position(), 2);
+    // The step's own picture is followed at once by the in-between frame of its moment.
+    EXPECT_GE(covered_from_top(), 5);
+    EXPECT_LE(covered_from_top(), 10);
+    // The frame hook draws where the shutter stands 96 ms before the next present: from one
+    // step's position towards the next, in fifths of a pixel.
+    int last = -1;
+    for (int k = 0; k <= 8; ++k) {
+        testhost_advance_us(10000);
+        host_present_now();
+        shutter_frame_hook();
+        int now = covered_from_top();
+        EXPECT_GE(now, last) << "frame " << k;
+        EXPECT_GE(now, 5);
+        EXPECT_LE(now, 10);
+        last = now;
+    }
+    EXPECT_GT(last, 5) << "the slats moved between the steps";
+    for (int i = 0; i < 4; ++i)
+        step();
+    ASSERT_EQ(state(), SHUTTER_IDLE_CLOSED);
+    // Once the newest sample is reached at the closed position the frames stop.
+    testhost_advance_us(200000);
+    host_present_now();
+    shutter_frame_hook();
+    EXPECT_EQ(covered_from_top(), SHUTTER_WINDOW_ROWS) << "six slats from each edge meet";
+    EXPECT_EQ(shutter_smoothing(), 0);
+}
+
+TEST_F(Shutter, with_the_pointer_over_the_window_its_pixels_still_change_between_steps)
+{
+    seg_set_i16(INPUT_POINTER_X, 250);
+    seg_set_i16(INPUT_POINTER_Y, 150);
+    game_var_set(GAME_VAR_POINTER_SHAPE, POINTER_ARROW);
+    seg_set_i16(UI_POINTER_COUNTER, 1);
+    set_shutter(6, SHUTTER_OPENING);
+    step();
+    step();
+    step();
+    std::vector<u8> before = window_on_screen();
+    testhost_advance_us(40000);
+    host_present_now();
+    shutter_frame_hook();
+    EXPECT_NE(window_on_screen(), before);
+    EXPECT_EQ(seg_i16(UI_POINTER_COUNTER), 1) << "the pointer is shown again";
+}
+
+}  // namespace
