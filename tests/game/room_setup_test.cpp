@@ -135,7 +135,8 @@ TEST_F(RoomSetUp, estate_agent_pile_count_is_clamped_to_the_table)
     set_up(ROOM_ESTATE_AGENT);
     EXPECT_TRUE(slot_holds(0, 193));
     EXPECT_TRUE(slot_holds(1, 198));
-    EXPECT_EQ(game_var(GAME_VAR_ESTATE_PILE_SHEET), 198);
+    // The piles' painter leaves the pile picture's index in the word.
+    EXPECT_EQ(game_var(GAME_VAR_ESTATE_PILE_SHEET), 3);
 }
 
 TEST_F(RoomSetUp, background_pair_is_drawn_from_both_halves)

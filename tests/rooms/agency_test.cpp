@@ -282,6 +282,11 @@ TEST_F(ScriptAgency, the_agent_rebuffs_escape_closes_and_the_door_leaves)
 {
     click(220, 60);
     ASSERT_EQ(substate(), SCRIPT_AGENCY_AGENT);
+    // The agent turns round, and his box opens on the sixth step of the scene.
+    for (int i = 0; i < 5; ++i) {
+        room_animate(1);
+        ASSERT_EQ(substate(), SCRIPT_AGENCY_AGENT) << "step " << i + 1;
+    }
     room_animate(1);
     EXPECT_EQ(substate(), SCRIPT_AGENCY_REBUFF);
     EXPECT_EQ(seg_i16(WINDOW_STACK_COUNT), 1);
