@@ -2,6 +2,7 @@
 // whole host_present_frame on the software renderer at 960x720 and 1920x1080, and a present of
 // an unchanged picture.
 #include "shell/host.h"
+#include "shell/host_overlay.h"
 #include "shell/host_video.h"
 
 #include <SDL.h>
@@ -86,6 +87,39 @@ void BM_PresentFrame(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PresentFrame)->Args({960, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
+// A present with the overlays at their most: four strips and six full-size layers, all with a
+// visible shift, redrawn every frame as the building's in-between frames ask.
+void BM_PresentWithOverlays(benchmark::State &state)
+{
+    if (!platform_started()) {
+        state.SkipWithError("no platform");
+        return;
+    }
+    fill_frame();
+    SDL_Window *w = SDL_GetWindowFromID(host_window_id());
+    SDL_SetWindowSize(w, (int)state.range(0), (int)state.range(1));
+    SDL_PumpEvents();
+    host_present_frame();
+    static u8 layer[201 * 320];
+    for (i32 i = 0; i < 201 * 320; ++i)
+        layer[i] = (u8)(i % 7 == 0 ? 0 : i * 13);
+    u8 row[320];
+    std::memset(row, 5, sizeof row);
+    host_overlay_clear();
+    for (i32 i = 0; i < 4; ++i)
+        host_overlay_add_strip(0, 4 + 27 * i, 320, 27, 64 + 40 * i, row);
+    for (i32 j = 0; j < 6; ++j)
+        host_overlay_add_layer(0, 0, 320, 200, 30 * j + 1, layer, 320, 1, nullptr);
+    host_overlay_commit();
+    for (auto _ : state) {
+        host_screen[199 * 320] ^= 1;  // outside the band: the overlays stay
+        host_present_frame();
+    }
+    state.counters["layers"] = host_overlay_layer_count();
+    host_overlay_clear();
+}
+BENCHMARK(BM_PresentWithOverlays)->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
 // A present of the picture already shown: the compare that finds it unchanged.
 void BM_PresentUnchanged(benchmark::State &state)

@@ -60,6 +60,7 @@ i32 host_overlay_valid();
 u32 host_overlay_generation();
 // The shift of a fraction in target pixels at pre-scale sy: (f * sy + 128) >> 8.
 i32 host_overlay_offset(i32 fraction, i32 sy);
-// A layer's (height + 1) x width texels: drawn pixels as their palette colour, others
-// transparent 0; rows pitch bytes apart.
-void host_overlay_convert_layer(const OverlayLayer *layer, u32 *texels, i32 pitch);
+// The picture with the queued overlays drawn, as the presenter shows it before the pointer: 320
+// columns by 200 x sy rows (each screen row sy rows tall), rows pitch bytes apart. Strips first,
+// then layers, in queue order; each is cut to its area, shifted down by host_overlay_offset.
+void host_overlay_compose(const u8 *screen, i32 sy, u32 *texels, i32 pitch);

@@ -22,6 +22,61 @@ const u8 *band() { return host_screen + HOST_OVERLAY_BAND_TOP * 320; }
 
 i32 clamp_byte(i32 v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 
+u32 *row_at(u32 *texels, i32 pitch, i32 ty) { return (u32 *)((u8 *)texels + (size_t)ty * pitch); }
+
+// Target rows [*first, *end) of an area of `rows` screen rows from row y, cut to the picture.
+void area_rows(i32 y, i32 rows, i32 sy, i32 *first, i32 *end)
+{
+    i32 total = 200 * sy;
+    *first = y * sy < 0 ? 0 : y * sy;
+    *end = (y + rows) * sy > total ? total : (y + rows) * sy;
+}
+
+// The area's content moved down by off rows (from the unshifted picture), the entering row in
+// the gap at its top.
+void compose_strip(const OverlayStrip *s, const u8 *screen, i32 sy, u32 *texels, i32 pitch)
+{
+    i32 off = host_overlay_offset(s->fraction, sy);
+    if (off <= 0)
+        return;
+    i32 first, end;
+    area_rows(s->y, s->rows, sy, &first, &end);
+    u32 entering[320];
+    for (i32 c = 0; c < s->width; ++c)
+        entering[c] = host_palette[s->pixels[c]];
+    // Bottom up, so every row is taken from the screen and not from a row already moved.
+    for (i32 ty = end - 1; ty >= first; --ty) {
+        u32 *dst = row_at(texels, pitch, ty) + s->x;
+        i32 from = ty - off;
+        if (from < s->y * sy) {
+            std::memcpy(dst, entering, (size_t)s->width * 4);
+            continue;
+        }
+        const u8 *src = screen + (from / sy) * 320 + s->x;
+        for (i32 c = 0; c < s->width; ++c)
+            dst[c] = host_palette[src[c]];
+    }
+}
+
+void compose_layer(const OverlayLayer *l, i32 sy, u32 *texels, i32 pitch)
+{
+    i32 off = host_overlay_offset(l->fraction, sy);
+    i32 first, end;
+    area_rows(l->y, l->height, sy, &first, &end);
+    i32 top = l->y * sy - sy + off;  // where image row 0 begins
+    for (i32 ty = first; ty < end; ++ty) {
+        i32 r = (ty - top) / sy;
+        if (ty < top || r > l->height)
+            continue;
+        u32 *dst = row_at(texels, pitch, ty) + l->x;
+        const u8 *p = l->pixels + r * l->width;
+        const u8 *m = l->mask + r * l->width;
+        for (i32 c = 0; c < l->width; ++c)
+            if (m[c])
+                dst[c] = host_palette[p[c]];
+    }
+}
+
 }  // namespace
 
 void host_overlay_clear()
@@ -97,13 +152,18 @@ u32 host_overlay_generation() { return ov.generation; }
 
 i32 host_overlay_offset(i32 fraction, i32 sy) { return (fraction * sy + 128) >> 8; }
 
-void host_overlay_convert_layer(const OverlayLayer *l, u32 *texels, i32 pitch)
+void host_overlay_compose(const u8 *screen, i32 sy, u32 *texels, i32 pitch)
 {
-    for (i32 r = 0; r <= l->height; ++r) {
-        u32 *row = (u32 *)((u8 *)texels + (size_t)r * pitch);
-        const u8 *p = l->pixels + r * l->width;
-        const u8 *m = l->mask + r * l->width;
-        for (i32 c = 0; c < l->width; ++c)
-            row[c] = m[c] ? host_palette[p[c]] : 0u;
+    for (i32 y = 0; y < 200; ++y) {
+        u32 *first = row_at(texels, pitch, y * sy);
+        const u8 *src = screen + y * 320;
+        for (i32 x = 0; x < 320; ++x)
+            first[x] = host_palette[src[x]];
+        for (i32 k = 1; k < sy; ++k)
+            std::memcpy(row_at(texels, pitch, y * sy + k), first, 320 * 4);
     }
+    for (i32 i = 0; i < ov.strip_count; ++i)
+        compose_strip(&ov.strips[i], screen, sy, texels, pitch);
+    for (i32 j = 0; j < ov.layer_count; ++j)
+        compose_layer(&ov.layers[j], sy, texels, pitch);
 }

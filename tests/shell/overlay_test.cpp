@@ -160,20 +160,60 @@ TEST_F(Overlay, layer_masks_follow_the_mask_image_or_the_transparency_flag)
         {"colour 0 drawn: the area is covered", 0, nullptr, {1, 1, 1, 1, 1, 1, 1, 1}},
         {"the mask image decides", 0, mask, {1, 0, 0, 1, 0, 0, 1, 0}},
     };
-    for (u32 &c : host_palette)
-        c = 0xFF000010u;
+    for (i32 i = 0; i < 256; ++i)
+        host_palette[i] = 0xFF000000u + (u32)i;
+    host_palette[0xEE] = 0xFF0000EEu;
+    host_clear_screen(0xEE);
+    std::vector<u32> picture(320 * 200);
     for (const Case &c : cases) {
         host_overlay_clear();
         host_overlay_add_layer(8, 20, 4, 1, 0, pixels, 8, c.zero_is_transparent, c.mask);
         ASSERT_EQ(host_overlay_layer_count(), 1);
         const OverlayLayer *l = host_overlay_layer(0);
         EXPECT_EQ(std::memcmp(l->pixels, "\0\3\0\5\6\0\0\1", 8), 0) << c.what;
-        u32 texels[8];
-        host_overlay_convert_layer(l, texels, 16);
-        for (i32 i = 0; i < 8; ++i) {
+        for (i32 i = 0; i < 8; ++i)
             EXPECT_EQ(l->mask[i], c.expect[i]) << c.what << " pixel " << i;
-            EXPECT_EQ(texels[i] != 0, c.expect[i] != 0) << c.what << " texel " << i;
+        // At sy 1 and fraction 0 image row 1 covers screen row 20; row 0 lies above the area.
+        host_overlay_compose(host_screen, 1, picture.data(), 320 * 4);
+        for (i32 i = 0; i < 4; ++i)
+            EXPECT_EQ(picture[20 * 320 + 8 + i], c.expect[4 + i] ? 0xFF000000u + pixels[8 + i]
+                                                                  : 0xFF0000EEu)
+                << c.what << " screen pixel " << i;
+        EXPECT_EQ(picture[19 * 320 + 9], 0xFF0000EEu) << c.what << " above the area";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each screen row its own colour: the composed picture tells which row landed where.
+TEST_F(Overlay, a_strip_slides_its_area_down_with_the_entering_row_above)
+{
+    for (i32 i = 0; i < 256; ++i)
+        host_palette[i] = 0xFF000000u + (u32)i;
+    for (i32 y = 0; y < 200; ++y)
+        std::memset(host_screen + y * 320, y, 320);
+    u8 entering[320];
+    std::memset(entering, 250, sizeof entering);
+    struct Case {
+        i32 fraction;
+        i32 off;  // at sy 5
+    } cases[] = {{128, 3}, {25, 0}, {255, 5}};
+    std::vector<u32> picture(320 * 1000);
+    for (const Case &c : cases) {
+        host_overlay_clear();
+        host_overlay_add_strip(10, 4, 20, 10, c.fraction, entering);
+        host_overlay_compose(host_screen, 5, picture.data(), 320 * 4);
+        auto at = [&](i32 x, i32 ty) { return picture[ty * 320 + x] & 0xFF; };
+        for (i32 ty = 20; ty < 70; ++ty) {
+            u32 want = ty < 20 + c.off ? 250u : (u32)((ty - c.off) / 5);
+            EXPECT_EQ(at(15, ty), want) << "fraction " << c.fraction << " row " << ty;
+            EXPECT_EQ(at(9, ty), (u32)(ty / 5)) << "left of the area";
+            EXPECT_EQ(at(30, ty), (u32)(ty / 5)) << "right of the area";
         }
+        EXPECT_EQ(at(15, 70), 14u) << "below the area the picture is as it was";
+        EXPECT_EQ(at(15, 19), 3u) << "above the area";
     }
 }
 

@@ -20,8 +20,8 @@ struct VideoState {
     SDL_Texture *screen_texture = nullptr;
     SDL_Texture *target_texture = nullptr;
     SDL_Texture *cursor_texture = nullptr;
-    SDL_Texture *strip_texture = nullptr;
-    SDL_Texture *layer_textures[HOST_OVERLAY_LAYERS] = {};
+    SDL_Texture *overlay_texture = nullptr;  // the picture with its overlays, made on first use
+    i32 overlay_rows = 0;
     i32 target_width = 0;
     i32 target_height = 0;
     // The window's own format where the renderer takes it (no conversion when the frame is
@@ -44,8 +44,6 @@ VideoState video;
 u8 present_copy[64000];
 u8 screenshot_copy[64000];
 u32 cursor_texels[320 * 200];
-u32 strip_texels[320];
-u32 layer_texels[320 * 201];
 
 // What the last real present showed: frame, palette, pointer and output size.
 struct ShownPicture {
@@ -274,68 +272,33 @@ void draw_cursor_texture(i32 sx, i32 sy)
     SDL_RenderCopy(video.renderer, video.cursor_texture, &src, &dst);
 }
 
-SDL_Texture *overlay_texture(SDL_Texture **t, i32 w, i32 h, bool blend)
+// With overlays queued, the picture is composed in memory at the target's height (each screen
+// row sy rows tall) and stretched across only: one upload and one copy, where drawing a strip and
+// six full layers one by one costs the software renderer more than a 60 Hz frame.
+bool draw_composed(i32 sx, i32 sy)
 {
-    if (!*t) {
-        *t = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888,
-                               SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (!*t)
-            return nullptr;
-        SDL_SetTextureScaleMode(*t, SDL_ScaleModeNearest);
-        if (blend)
-            SDL_SetTextureBlendMode(*t, SDL_BLENDMODE_BLEND);
+    (void)sx;
+    if (host_overlay_strip_count() == 0 && host_overlay_layer_count() == 0)
+        return false;
+    i32 rows = HOST_SCREEN_HEIGHT * sy;
+    if (video.overlay_texture && video.overlay_rows != rows)
+        destroy_texture(&video.overlay_texture);
+    if (!video.overlay_texture) {
+        video.overlay_texture = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_STREAMING, 320, rows);
+        if (!video.overlay_texture)
+            return false;  // retried at the next present; meanwhile the plain frame
+        SDL_SetTextureScaleMode(video.overlay_texture, SDL_ScaleModeNearest);
+        video.overlay_rows = rows;
     }
-    return *t;
-}
-
-// Strip i: the area moved down by off target pixels, the entering row filling the gap.
-void draw_strip(i32 i, i32 sx, i32 sy)
-{
-    const OverlayStrip *s = host_overlay_strip(i);
-    i32 off = host_overlay_offset(s->fraction, sy);
-    if (off <= 0)
-        return;
-    SDL_Texture *t = overlay_texture(&video.strip_texture, 320, HOST_OVERLAY_STRIPS, false);
-    if (!t)
-        return;
-    for (i32 c = 0; c < s->width; ++c)
-        strip_texels[c] = host_palette[s->pixels[c]];
-    SDL_Rect row = {0, i, s->width, 1};
-    SDL_UpdateTexture(t, &row, strip_texels, 320 * 4);
-    SDL_Rect clip = {s->x * sx, s->y * sy, s->width * sx, s->rows * sy};
-    SDL_RenderSetClipRect(video.renderer, &clip);
-    SDL_Rect src = {s->x, s->y, s->width, s->rows};
-    SDL_Rect dst = {s->x * sx, s->y * sy + off, s->width * sx, s->rows * sy};
-    SDL_RenderCopy(video.renderer, video.screen_texture, &src, &dst);
-    SDL_Rect gap = {s->x * sx, s->y * sy + off - sy, s->width * sx, sy};
-    SDL_RenderCopy(video.renderer, t, &row, &gap);
-    SDL_RenderSetClipRect(video.renderer, nullptr);
-}
-
-// Layer j: its height + 1 rows, row 0 above the area, slid down by off target pixels.
-void draw_layer(i32 j, i32 sx, i32 sy)
-{
-    const OverlayLayer *l = host_overlay_layer(j);
-    SDL_Texture *t = overlay_texture(&video.layer_textures[j], 320, 201, true);
-    if (!t)
-        return;
-    host_overlay_convert_layer(l, layer_texels, l->width * 4);
-    SDL_Rect src = {0, 0, l->width, l->height + 1};
-    SDL_UpdateTexture(t, &src, layer_texels, l->width * 4);
-    SDL_Rect clip = {l->x * sx, l->y * sy, l->width * sx, l->height * sy};
-    SDL_RenderSetClipRect(video.renderer, &clip);
-    i32 off = host_overlay_offset(l->fraction, sy);
-    SDL_Rect dst = {l->x * sx, l->y * sy - sy + off, l->width * sx, (l->height + 1) * sy};
-    SDL_RenderCopy(video.renderer, t, &src, &dst);
-    SDL_RenderSetClipRect(video.renderer, nullptr);
-}
-
-void draw_overlays(i32 sx, i32 sy)
-{
-    for (i32 i = 0; i < host_overlay_strip_count(); ++i)
-        draw_strip(i, sx, sy);
-    for (i32 j = 0; j < host_overlay_layer_count(); ++j)
-        draw_layer(j, sx, sy);
+    void *texels;
+    int pitch;
+    if (SDL_LockTexture(video.overlay_texture, nullptr, &texels, &pitch) != 0)
+        return false;
+    host_overlay_compose(present_copy, sy, (u32 *)texels, pitch);
+    SDL_UnlockTexture(video.overlay_texture);
+    SDL_RenderCopy(video.renderer, video.overlay_texture, nullptr, nullptr);
+    return true;
 }
 
 // The whole output as a 32-bit BMP, read before the present so it is exactly this frame.
@@ -409,9 +372,7 @@ void host_video_shutdown()
     video.last_shown = nullptr;
     destroy_texture(&video.target_texture);
     destroy_texture(&video.cursor_texture);
-    destroy_texture(&video.strip_texture);
-    for (SDL_Texture *&t : video.layer_textures)
-        destroy_texture(&t);
+    destroy_texture(&video.overlay_texture);
     destroy_texture(&video.screen_texture);
     if (video.renderer) {
         SDL_DestroyRenderer(video.renderer);
@@ -459,8 +420,8 @@ i32 host_present_frame()
 
     SDL_Texture *show = video.screen_texture;
     if (video.target_texture && SDL_SetRenderTarget(video.renderer, video.target_texture) == 0) {
-        SDL_RenderCopy(video.renderer, video.screen_texture, nullptr, nullptr);
-        draw_overlays(sx, sy);
+        if (!draw_composed(sx, sy))
+            SDL_RenderCopy(video.renderer, video.screen_texture, nullptr, nullptr);
         draw_cursor_texture(sx, sy);
         SDL_SetRenderTarget(video.renderer, nullptr);
         show = video.target_texture;
