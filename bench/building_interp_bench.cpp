@@ -52,6 +52,7 @@ bool start(const std::vector<u8> &f1, const std::vector<u8> &f2)
     game_start_up();
     seg_set_i16(GAME_SIM_HOLD, 0);
     seg_set_i16(ROOM_CURRENT, ROOM_BUILDING);
+    seg_set_i16(BUILDING_REDRAW_ALL, 1);  // as the room manager's return to the building does
     testhost_set_sleep_advances(0);
     for (int i = 0; i < 4; ++i) {
         seg_set_i16(BUILDING_VIEW_SCROLL, (i16)(10 + 3 * i));
