@@ -110,13 +110,14 @@ std::vector<u8> view_frame(int extra)
     return enc_image_set(im);
 }
 
-// The office sheet with the open safe and the blocks game's entries at their sizes, all opaque; `block_width`
+// The office sheet with the open safe, the lamp's light and the blocks game's entries at their sizes, all opaque; `block_width`
 // for the first block and one transparent pixel in the screen when asked.
-std::vector<u8> office_sheet(int block_width = 5, bool hole_in_screen = false)
+std::vector<u8> office_sheet(int block_width = 5, bool hole_in_screen = false, int light_width = 16)
 {
     std::vector<EncImage> im(26, EncImage{24, 16, std::vector<u8>(24 * 16, 1)});
     auto set = [&](int e, int w, int h) { im[(size_t)e - 1] = EncImage{w, h, std::vector<u8>((size_t)w * h, 2)}; };
     set(1, 27, 50);  // the open safe
+    set(8, light_width, 12);  // the desk lamp's light inside the pile's 40x16 work bitmap
     set(11, 112, 108);
     for (int e = 12; e <= 17; ++e)
         set(e, e == 12 ? block_width : 5, 5);
@@ -245,6 +246,7 @@ TEST(DataCheck, each_fault_is_reported_on_its_resource)
         {"image set cut short", {17, 1, cut_set}},
         {"blocks of 6 px", {181, 1, office_sheet(6)}},
         {"blocks screen with a transparent pixel", {181, 1, office_sheet(5, true)}},
+        {"office light wider than its work bitmap", {181, 1, office_sheet(5, false, 32)}},
         {"view frame sheet of 482 bytes", {4, 1, frames(12, 8, 4)}},
         {"view frame sheet of 578 bytes", {4, 1, view_frame(7)}},
         {"song version 3", {78, 1, song(3)}},

@@ -36,6 +36,8 @@ void art_figure_resources(std::vector<Resource> &out);   // 17..30
 void art_room_resources(std::vector<Resource> &out);     // backgrounds 51..127
 void art_room_sheet_resources(std::vector<Resource> &out); // room sheets 150..198
 void art_shop_resources(std::vector<Resource> &out);       // 159, 168, 169
+// The scenery sprites the rooms animate, set into room sheet `number` (art_scenery.cpp).
+void art_scenery_entries(int number, std::vector<Canvas> &sheet);
 // Entries 11..26 of the office sheet: the falling-blocks game's screen and pieces.
 void art_blocks_screen(std::vector<Canvas> &sheet);
 void art_monitor_resources(std::vector<Resource> &out);  // 220..238, 176..180, 167, 172

@@ -176,6 +176,7 @@ void stacks(std::vector<Resource> &out, int number, int count)
             art_box(cv, 2 + k % 2, 10 - 2 * k, 20, 2, C_WHITE, C_MID);
         sheet.push_back(cv);
     }
+    art_scenery_entries(number, sheet);
     art_add_sheet(out, number, sheet);
 }
 
@@ -196,6 +197,7 @@ void art_room_sheet_resources(std::vector<Resource> &out)
         }
         if (p.number == 182)
             art_save_room_controls(sheet);
+        art_scenery_entries(p.number, sheet);
         art_add_sheet(out, p.number, sheet);
     }
     std::vector<Canvas> board, plan;
@@ -248,5 +250,6 @@ void art_room_sheet_resources(std::vector<Resource> &out)
     shelves.push_back(till);
     shelves.push_back(clerk);
     art_numbered(shelves, 3, 12, 16, 16, art_scheme(197));
+    art_scenery_entries(197, shelves);
     art_add_sheet(out, 197, shelves);
 }

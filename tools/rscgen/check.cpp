@@ -1,5 +1,6 @@
 #include "check.h"
 #include "asset_manifest.h"
+#include "asset_scenery.h"
 #include "rsc_container.h"
 #include "news_check.h"
 #include "song_check.h"
@@ -192,6 +193,21 @@ void check_palette(const Subject &s)
         fail(s, "a palette of %u bytes does not hold its count of colours", s.len);
 }
 
+template <size_t N> void check_shapes(const Subject &s, const ImageSet &set, const AssetShape (&shapes)[N])
+{
+    for (const AssetShape &shape : shapes) {
+        if (shape.number != s.number)
+            continue;
+        for (int e = shape.first; e <= shape.last && e <= set.count; ++e) {
+            const ImageSetEntry &im = set.entries[e - 1];
+            if (im.width < shape.min_width || im.width > shape.max_width || im.height < shape.min_height ||
+                im.height > shape.max_height)
+                fail(s, "entry %d is %dx%d, wanted %u..%u x %u..%u", e, im.width, im.height,
+                     shape.min_width, shape.max_width, shape.min_height, shape.max_height);
+        }
+    }
+}
+
 void check_image_set(const Subject &s)
 {
     if (host_image_set_check(s.data, s.len) != 1) {
@@ -211,17 +227,8 @@ void check_image_set(const Subject &s)
     if (sheet > ASSET_MAX_SHEET || sheet < s.entry->sheet_min || sheet > s.entry->sheet_max)
         fail(s, "decoded sheet of %u bytes, allowed %u..%u", sheet, s.entry->sheet_min,
              s.entry->sheet_max < ASSET_MAX_SHEET ? s.entry->sheet_max : ASSET_MAX_SHEET);
-    for (const AssetShape &shape : ASSET_SHAPES) {
-        if (shape.number != s.number)
-            continue;
-        for (int e = shape.first; e <= shape.last && e <= set.count; ++e) {
-            const ImageSetEntry &im = set.entries[e - 1];
-            if (im.width < shape.min_width || im.width > shape.max_width || im.height < shape.min_height ||
-                im.height > shape.max_height)
-                fail(s, "entry %d is %dx%d, wanted %u..%u x %u..%u", e, im.width, im.height,
-                     shape.min_width, shape.max_width, shape.min_height, shape.max_height);
-        }
-    }
+    check_shapes(s, set, ASSET_SHAPES);
+    check_shapes(s, set, SCENERY_SHAPES);
     for (const AssetOpaque &o : ASSET_OPAQUE) {
         if (o.number != s.number)
             continue;
