@@ -12,6 +12,8 @@
 #include "shell/host_overlay.h"
 #include "testhost/testhost.h"
 
+#include "bench_data.h"
+
 #include <benchmark/benchmark.h>
 
 #include <climits>
@@ -23,17 +25,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<u8> data_file(int n)
-{
-    char exe[PATH_MAX] = {0};
-    ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string dir = len > 0 ? std::string(exe, (size_t)len) : std::string(".");
-    dir = dir.substr(0, dir.rfind('/'));
-    dir = dir.substr(0, dir.rfind('/'));
-    std::ifstream in(dir + "/data/SOURCE" + std::to_string(n) + ".RSC", std::ios::binary);
-    return std::vector<u8>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // The world after start-up with the building shown near the ground (street pieces in sight) and
 // four steps recorded while the view climbs 3 px a step.
@@ -66,7 +57,7 @@ bool start(const std::vector<u8> &f1, const std::vector<u8> &f2)
 
 void BM_BuildingInterpolated(benchmark::State &state)
 {
-    std::vector<u8> f1 = data_file(1), f2 = data_file(2);
+    std::vector<u8> f1 = bench_data_file(1), f2 = bench_data_file(2);
     setenv("QUENBO_FAKEFRAC", "128", 1);  // every frame half a row off: the strip is queued too
     building_interp_forget_state();
     if (!start(f1, f2)) {

@@ -9,6 +9,8 @@
 #include "sim/station.h"
 #include "testhost/testhost.h"
 
+#include "bench_data.h"
+
 #include <benchmark/benchmark.h>
 
 #include <climits>
@@ -20,17 +22,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<u8> data_file(int n)
-{
-    char exe[PATH_MAX] = {0};
-    ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string dir = len > 0 ? std::string(exe, (size_t)len) : std::string(".");
-    dir = dir.substr(0, dir.rfind('/'));
-    dir = dir.substr(0, dir.rfind('/'));
-    std::ifstream in(dir + "/data/SOURCE" + std::to_string(n) + ".RSC", std::ios::binary);
-    return std::vector<u8>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 bool start(const std::vector<u8> &f1, const std::vector<u8> &f2)
 {
@@ -59,7 +50,7 @@ bool start(const std::vector<u8> &f1, const std::vector<u8> &f2)
 
 void BM_UpdateTotals(benchmark::State &state)
 {
-    std::vector<u8> f1 = data_file(1), f2 = data_file(2);
+    std::vector<u8> f1 = bench_data_file(1), f2 = bench_data_file(2);
     if (!start(f1, f2)) {
         state.SkipWithError("generated data files missing");
         return;
@@ -75,7 +66,7 @@ BENCHMARK(BM_UpdateTotals)->Unit(benchmark::kMicrosecond);
 
 void BM_ExtraPopulation(benchmark::State &state)
 {
-    std::vector<u8> f1 = data_file(1), f2 = data_file(2);
+    std::vector<u8> f1 = bench_data_file(1), f2 = bench_data_file(2);
     if (!start(f1, f2)) {
         state.SkipWithError("generated data files missing");
         return;
