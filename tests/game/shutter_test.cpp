@@ -183,3 +183,81 @@ TEST_F(Shutter, with_the_pointer_over_the_window_its_pixels_still_change_between
 }
 
 }  // namespace
+
+namespace {
+
+// The family's moves on a sheet whose entry n is one 8x1 row of colour 100 + n: the colour at a
+// member's drawing place names the entry drawn there.
+class Family : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        load_world();
+        std::vector<Size> rows = sizes(20, {8, 1});
+        sheet = make_sheet(FIGURES, rows);
+        for (int e = 1; e <= 20; ++e)
+            std::memset(gfx_image(gfx_sheet_entry(sheet, (i16)e)).pixels, 100 + e, 8);
+        target = gfx_new_bitmap(SHUTTER_WINDOW_WIDTH, SHUTTER_WINDOW_ROWS);
+        for (int j = 0; j < 5; ++j)
+            *family_figure(j) = FamilyFigure{sheet, 20, 0, 0, 0, 0, 0};
+    }
+    // The entry drawn at (x, y) of the window by one step of member j + 1; 0 for none.
+    int step_at(i16 j, int x, int y)
+    {
+        std::memset(gfx_image(target).pixels, 0, SHUTTER_WINDOW_WIDTH * SHUTTER_WINDOW_ROWS);
+        family_animate(j, target);
+        u8 c = gfx_image(target).pixels[y * gfx_image(target).stride + x];
+        return c ? c - 100 : 0;
+    }
+    u32 sheet = 0, target = 0;
+};
+
+TEST_F(Family, the_third_member_watching_runs_through_its_faces_and_holds_the_last_ones)
+{
+    FamilyFigure *f = family_figure(2);
+    f->state = 3;
+    struct Case {
+        i16 counter;  // before the step
+        int entry;
+        i16 after;
+    } cases[] = {{0, 4, 1}, {74, 4, 75}, {75, 5, 76}, {150, 6, 151}, {224, 6, 225},
+                 {225, 7, 226}, {254, 7, 255}, {255, 8, 256}, {284, 8, 285}, {285, 7, 226}};
+    for (const Case &c : cases) {
+        f->counter_a = c.counter;
+        EXPECT_EQ(step_at(2, 26, 4), c.entry) << c.counter;
+        EXPECT_EQ(f->counter_a, c.after) << c.counter;
+    }
+}
+
+TEST_F(Family, the_first_member_talks_in_an_eight_step_cycle)
+{
+    FamilyFigure *f = family_figure(0);
+    f->state = 1;
+    // Mouths at (x + 10, 16) for the states 2..8 and back to 1.
+    const int mouths[8] = {2, 3, 3, 2, 2, 4, 4, 2};
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(step_at(0, 30, 16), mouths[k]) << "step " << k + 1;
+    EXPECT_EQ(f->state, 1);
+    EXPECT_EQ(step_at(0, 30, 16), 2);
+    f->state = 0;
+    EXPECT_EQ(step_at(0, 30, 16), 0) << "a member not shown does not move";
+}
+
+TEST_F(Family, the_second_member_starts_its_scene_again_past_185)
+{
+    FamilyFigure *f = family_figure(1);
+    f->state = 2;
+    struct Case {
+        i16 counter;
+        int head;  // at (x + 8, 7)
+        i16 after;
+    } cases[] = {{10, 2, 11}, {84, 2, 85}, {85, 3, 86}, {125, 13, 126}, {155, 3, 156},
+                 {185, 13, 126}};
+    for (const Case &c : cases) {
+        f->counter_a = c.counter;
+        EXPECT_EQ(step_at(1, 28, 7), c.head) << c.counter;
+        EXPECT_EQ(f->counter_a, c.after) << c.counter;
+    }
+}
+
+}  // namespace
