@@ -264,6 +264,13 @@ i16 building_render_interpolated(i16 a)
     Pair w = pick_pair(h, count, t);
     if (st.fakefrac < 0)
         st.fakefrac = host_env_int("QUENBO_FAKEFRAC");
+    // Standing still at the newest step, the frame in between is the step's own picture: the
+    // screen keeps it and no overlay is needed.
+    if (w.p == &h[0] && w.p->scroll == w.q->scroll && w.p->cabin_y == w.q->cabin_y &&
+        st.fakefrac == 0 && view_scroll() == h[0].scroll && building_cabin_y() == h[0].cabin_y) {
+        gfx_overlay_clear();
+        return a;
+    }
     BuildingInterpPosition at = building_interp_position(h, count, t, st.fakefrac);
     i32 o = at.scroll256;
     i16 cabin = at.cabin_y;

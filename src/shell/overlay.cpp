@@ -81,6 +81,9 @@ void compose_layer(const OverlayLayer *l, i32 sy, u32 *texels, i32 pitch)
 
 void host_overlay_clear()
 {
+    // Clearing an empty queue changes no picture, so an idle present can still be skipped.
+    if (ov.strip_count == 0 && ov.layer_count == 0 && ov.valid == 0)
+        return;
     ov.strip_count = ov.layer_count = 0;
     ov.valid = 0;
     ++ov.generation;

@@ -95,6 +95,22 @@ TEST_F(BuildingInterp, fewer_than_three_steps_draw_nothing)
     EXPECT_EQ(std::vector<u8>(host_screen, host_screen + 64000), screen);
 }
 
+TEST_F(BuildingInterp, standing_still_at_the_newest_step_queues_nothing)
+{
+    for (int i = 0; i < 4; ++i) {
+        seg_set_i16(BUILDING_VIEW_SCROLL, 60);
+        building_step(view_scroll());
+        testhost_advance_us(80000);
+    }
+    int count = 0;
+    const BuildingStepEntry *h = building_step_history(&count);
+    ASSERT_EQ(h[0].scroll, h[1].scroll);
+    ASSERT_EQ(h[0].cabin_y, h[1].cabin_y);
+    EXPECT_EQ(building_render_interpolated(77), 77);
+    EXPECT_EQ(host_overlay_strip_count() + host_overlay_layer_count(), 0);
+    EXPECT_EQ(host_overlay_valid(), 0);
+}
+
 TEST_F(BuildingInterp, the_game_state_is_the_same_byte_for_byte_after_a_thousand_calls)
 {
     steps(4);
@@ -102,10 +118,12 @@ TEST_F(BuildingInterp, the_game_state_is_the_same_byte_for_byte_after_a_thousand
     std::vector<u8> image(seg_image, seg_image + 65536);
     std::vector<u8> building = bytes(building_image()), view = bytes(room_view_image());
     u32 blocks = mem_used_blocks(), used = mem_used_bytes();
+    int drawn = 0;
     for (int i = 0; i < 1000; ++i) {
         testhost_advance_us(997);  // across the whole span of the recorded steps
-        building_render_interpolated(view_scroll());
+        drawn += building_render_interpolated(view_scroll()) == 0;
     }
+    EXPECT_GT(drawn, 0) << "the view moved between the steps";
     EXPECT_EQ(std::vector<u8>(seg_image, seg_image + 65536), image);
     EXPECT_EQ(bytes(building_image()), building);
     EXPECT_EQ(bytes(room_view_image()), view);
