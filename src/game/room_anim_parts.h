@@ -10,7 +10,7 @@
 
 namespace room_anim {
 
-inline u32 slot(int k) { return seg_u32(ROOM_SHEETS + 4u * (u32)k); }
+inline u32 slot(int k) { return room_sheet((u32)k); }
 inline u32 entry(int sheet_slot, i16 n) { return n > 0 ? gfx_sheet_entry(slot(sheet_slot), n) : 0; }
 inline i16 pos() { return seg_i16(0x0D3A); }
 inline void set_pos(i16 p) { seg_set_i16(0x0D3A, p); }
