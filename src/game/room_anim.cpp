@@ -6,6 +6,7 @@
 #include "game/game_pending.h"
 #include "game/room_anim_parts.h"
 #include "game/room_manager.h"
+#include "rooms/room_shop.h"
 #include "runtime/game_vars.h"
 #include "runtime/input_pointer.h"
 #include "runtime/mem.h"

@@ -35,7 +35,9 @@ protected:
         ASSERT_EQ(room_current(), ROOM_SUPERMARKET);
         click(20, 60);
         ASSERT_EQ(room_substate(), SUPERMARKET_CLERK);
-        room_animate(1);
+        // The clerk's scene runs its steps before the menu opens.
+        for (int step = 0; step < 200 && room_substate() == SUPERMARKET_CLERK; ++step)
+            room_animate(1);
         ASSERT_EQ(room_substate(), SUPERMARKET_MENU);
         click(100, 40);
         ASSERT_EQ(room_substate(), SUPERMARKET_CATALOGUE);
@@ -47,8 +49,9 @@ protected:
     // Escape until the building is shown again: the room's leave actions run.
     void leave()
     {
-        while (room_current() != ROOM_BUILDING)
+        for (int k = 0; k < 20 && room_current() != ROOM_BUILDING; ++k)
             room_back();
+        ASSERT_EQ(room_current(), ROOM_BUILDING);
     }
 };
 
@@ -139,7 +142,8 @@ TEST_F(Shop, the_equipment_line_needs_a_shopping_list_and_opens_the_list)
 {
     room_enter(ROOM_SUPERMARKET);
     click(20, 60);
-    room_animate(1);
+    for (int step = 0; step < 200 && room_substate() == SUPERMARKET_CLERK; ++step)
+        room_animate(1);
     click(100, 65);
     EXPECT_TRUE(warned());
     EXPECT_EQ(room_current(), ROOM_SUPERMARKET);
