@@ -190,7 +190,10 @@ void infobox_card_candidate(i16 index)
     i16 v = game_var(GAME_VAR_SHOPPING_CHOOSING);
     if (v < 1 || v > CAST_CATEGORIES || index < 1 || index > CAST_CANDIDATES)
         return;
+    // An empty place has nobody to describe.
     i16 person = cast_candidate(v, index)->person;
+    if (person == 0)
+        return;
     seg_set_i16(INFOBOX_ITEM, person);
     infobox_set_size(12, 7);
     infobox_slot_set(0, txt_format(seg_str(CANDIDATE_LINE), txt_cast_text(person, 2), txt_cast_text(person, 1)));

@@ -7,6 +7,7 @@
 #include "rooms/infobox.h"
 #include "rooms/infobox_hit.h"
 #include "runtime/gfx_draw.h"
+#include "runtime/gfx_present.h"
 #include "runtime/gfx_sheet.h"
 #include "runtime/mem.h"
 #include "runtime/txt_format.h"
@@ -658,6 +659,25 @@ TEST_F(Hover, rental_plan_door_cards_tell_free_rented_and_requested_premises)
     building_sign_screen_pos(3, 2, &x, &y);
     put_hit_point((i16)(x + 1), (i16)(y + 1));
     EXPECT_EQ(infobox_room_code(), 0);
+}
+
+// A candidate's place is only a card while someone stands there: an emptied place (person 0)
+// keeps its code under the pointer but shows nothing.
+TEST_F(Hover, a_candidate_card_only_for_a_place_with_a_person)
+{
+    at(ROOM_SHOPPING_LIST, 0);
+    game_var_set(GAME_VAR_SHOPPING_CHOOSING, 2);
+    struct { i16 person; bool drawn; } rows[] = {{160, true}, {0, false}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.person);
+        cast_candidate(2, 1)->person = r.person;
+        forget_card();
+        std::memset(host_screen, 0, sizeof host_screen);
+        gfx_present();
+        std::vector<u8> bare(host_screen, host_screen + sizeof host_screen);
+        EXPECT_EQ(hover(125, 10), 13001);
+        EXPECT_EQ(std::vector<u8>(host_screen, host_screen + sizeof host_screen) != bare, r.drawn);
+    }
 }
 
 }  // namespace
