@@ -1,6 +1,5 @@
 // The screen, room and building routines that the day cycle, the broadcast engine and the money
-// rules call: their own headers, and the few that no module declares yet (src/sim/stubs.cpp
-// stands in for those until their modules are built; a declaration moves out of here then).
+// rules call: their own headers, and the one that no header of its module declares.
 #pragma once
 #include "game/building_model.h"
 #include "game/room_manager.h"

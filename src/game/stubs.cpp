@@ -1,4 +1,0 @@
-// Game-flow routines that are not built yet.
-#include "game/game_pending.h"
-#include "shell/stub.h"
-#include "shell/types.h"
