@@ -3,6 +3,7 @@
 #include "runtime/game_data_setup.h"
 
 #include "frame_dump.h"
+#include "game/running_game.h"
 #include "game/building_figures.h"
 #include "game/building_lift.h"
 #include "game/game_main.h"
@@ -27,13 +28,7 @@ protected:
     void SetUp() override
     {
         GameDataTest::SetUp();
-        testhost_set_sleep_advances(1);
-        char prog[] = "quenbo", lang[] = "E";
-        char *argv[] = {prog, lang};
-        game_read_arguments(2, argv);
-        game_start_up();
-        seg_set_i16(GAME_PHASE, GAME_PHASE_RUNNING);
-        seg_set_i16(GAME_SIM_HOLD, 0);
+        start_running_game();
         game_var_set(GAME_VAR_TV_PICTURE_OFF, 1);
         game_var_set(GAME_VAR_TV_FAMILY_OFF, 1);
         frame_dump::start();
