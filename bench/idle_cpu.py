@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Idle cost of the running game as a process: CPU time over a stretch of seconds at the title
-(nothing moves) and in the building (figures walking), and the time from exec to the first
+(nothing moves), in the building (figures walking) and in the intro's animation, and the time from exec to the first
 present. Not a test: it prints figures.
 
     bench/idle_cpu.py [--seconds 10] [--settle 4] [--starts 5] PROGRAM [PROGRAM...]
@@ -24,9 +24,15 @@ import time
 
 TICKS = os.sysconf("SC_CLK_TCK")
 
+# The intro runs until a key: a key nothing after it answers ('-'), pressed every half second,
+# ends it as a player would. The title is then still; the building scene starts a new game and
+# leaves the boss's review for the building (room 0), where the figures walk.
+INTRO_PRESSES = ",".join(f"{ms}:-" for ms in range(500, 60000, 500))
+
 SCENES = {
-    "title": {},
-    "building": {"QUENBO_NEWGAME": "1"},
+    "title": {"QUENBO_STARTKEYS": INTRO_PRESSES},
+    "building": {"QUENBO_STARTKEYS": INTRO_PRESSES, "QUENBO_NEWGAME": "1", "QUENBO_ROOM": "0"},
+    "intro": {},
 }
 
 
@@ -104,7 +110,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("programs", nargs="+")
     parser.add_argument("--seconds", type=float, default=10.0)
-    parser.add_argument("--settle", type=float, default=4.0)
+    parser.add_argument("--settle", type=float, default=8.0)
     parser.add_argument("--starts", type=int, default=5)
     args = parser.parse_args()
 

@@ -79,14 +79,23 @@ void BM_PresentFrame(benchmark::State &state)
     SDL_Window *w = SDL_GetWindowFromID(host_window_id());
     SDL_SetWindowSize(w, (int)state.range(0), (int)state.range(1));
     SDL_PumpEvents();
+    host_video_set_direct_stretch((i32)state.range(2));
     host_present_frame();  // makes the target at this size
     // One pixel changes every frame, so each present is drawn in full.
     for (auto _ : state) {
         host_screen[0] ^= 1;
         host_present_frame();
     }
+    state.counters["direct"] = host_video_direct_drawn();
+    host_video_set_direct_stretch(1);
 }
-BENCHMARK(BM_PresentFrame)->Args({960, 720})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+// Window width, height, and 1 to let the presenter stretch the rows itself where it can (0: the
+// render target and the renderer's filter, as before).
+BENCHMARK(BM_PresentFrame)
+    ->Args({960, 720, 1})
+    ->Args({960, 720, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // A present with the overlays at their most: four strips and six full-size layers, all with a
 // visible shift, redrawn every frame as the building's in-between frames ask.
@@ -100,6 +109,7 @@ void BM_PresentWithOverlays(benchmark::State &state)
     SDL_Window *w = SDL_GetWindowFromID(host_window_id());
     SDL_SetWindowSize(w, (int)state.range(0), (int)state.range(1));
     SDL_PumpEvents();
+    host_video_set_direct_stretch((i32)state.range(2));
     host_present_frame();
     static u8 layer[201 * 320];
     for (i32 i = 0; i < 201 * 320; ++i)
@@ -117,9 +127,15 @@ void BM_PresentWithOverlays(benchmark::State &state)
         host_present_frame();
     }
     state.counters["layers"] = host_overlay_layer_count();
+    state.counters["direct"] = host_video_direct_drawn();
     host_overlay_clear();
+    host_video_set_direct_stretch(1);
 }
-BENCHMARK(BM_PresentWithOverlays)->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentWithOverlays)
+    ->Args({960, 720, 1})
+    ->Args({960, 720, 0})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // A present of the picture already shown: the compare that finds it unchanged.
 void BM_PresentUnchanged(benchmark::State &state)

@@ -69,6 +69,12 @@ void host_video_shutdown();
 // unless an expose, resize, full-screen switch or lost device came in between: 1 when it drew
 // and showed the frame, 0 when it did not.
 i32 host_present_frame();
+// 1 (the default): on the software renderer, a picture whose output keeps the pre-scaled width
+// is finished by the presenter itself, with the same pixels as the render-target path, which 0
+// forces (for comparing the two).
+void host_video_set_direct_stretch(i32 on);
+// 1 when the last real present was finished that way.
+i32 host_video_direct_drawn();
 // 1 when a present waits for the display's vertical blank.
 i32 host_present_waits_for_vblank();
 // Switches between the window and desktop full screen; leaving restores the windowed size.

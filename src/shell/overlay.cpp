@@ -4,6 +4,9 @@
 #include "shell/host_video.h"
 
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -58,22 +61,41 @@ void compose_strip(const OverlayStrip *s, const u8 *screen, i32 sy, u32 *texels,
     }
 }
 
+// Each image row is converted once, with a whole-pixel mask, and laid over the sy target rows
+// it covers without a test per pixel.
 void compose_layer(const OverlayLayer *l, i32 sy, u32 *texels, i32 pitch)
 {
     i32 off = host_overlay_offset(l->fraction, sy);
     i32 first, end;
     area_rows(l->y, l->height, sy, &first, &end);
     i32 top = l->y * sy - sy + off;  // where image row 0 begins
+    u32 colour[320], keep[320];
+    i32 converted = -1;
     for (i32 ty = first; ty < end; ++ty) {
         i32 r = (ty - top) / sy;
         if (ty < top || r > l->height)
             continue;
+        if (r != converted) {
+            const u8 *p = l->pixels + r * l->width;
+            const u8 *m = l->mask + r * l->width;
+            for (i32 c = 0; c < l->width; ++c) {
+                keep[c] = m[c] ? 0u : ~0u;
+                colour[c] = m[c] ? host_palette[p[c]] : 0u;
+            }
+            converted = r;
+        }
         u32 *dst = row_at(texels, pitch, ty) + l->x;
-        const u8 *p = l->pixels + r * l->width;
-        const u8 *m = l->mask + r * l->width;
-        for (i32 c = 0; c < l->width; ++c)
-            if (m[c])
-                dst[c] = host_palette[p[c]];
+        i32 c = 0;
+#ifdef __SSE2__
+        for (; c + 4 <= l->width; c += 4) {
+            __m128i d = _mm_loadu_si128((const __m128i *)(dst + c));
+            __m128i k = _mm_loadu_si128((const __m128i *)(keep + c));
+            __m128i v = _mm_loadu_si128((const __m128i *)(colour + c));
+            _mm_storeu_si128((__m128i *)(dst + c), _mm_or_si128(_mm_and_si128(d, k), v));
+        }
+#endif
+        for (; c < l->width; ++c)
+            dst[c] = (dst[c] & keep[c]) | colour[c];
     }
 }
 

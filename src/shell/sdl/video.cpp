@@ -5,12 +5,14 @@
 #include "shell/host_log.h"
 #include "shell/host_overlay.h"
 #include "shell/host_platform.h"
+#include "shell/host_stretch.h"
 #include "shell/host_video.h"
 #include "shell/sdl/menu_bar.h"
 
 #include <SDL.h>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,13 @@ struct VideoState {
     SDL_Texture *target_texture = nullptr;
     SDL_Texture *cursor_texture = nullptr;
     SDL_Texture *overlay_texture = nullptr;  // the picture with its overlays, made on first use
+    // The finished picture at output size, for the software renderer (below).
+    SDL_Texture *direct_texture = nullptr;
+    i32 direct_width = 0;
+    i32 direct_height = 0;
+    i32 software = 0;     // the renderer is SDL's software renderer
+    i32 direct_on = 1;    // host_video_set_direct_stretch
+    i32 direct_drawn = 0;  // the last real present took that path
     i32 overlay_rows = 0;
     i32 target_width = 0;
     i32 target_height = 0;
@@ -223,8 +232,12 @@ void draw_picture(SDL_Texture *show, i32 w, i32 h)
     // Without a logical size SDL may keep the viewport of the size before a full-screen switch.
     if (video.bar)
         SDL_RenderSetViewport(video.renderer, nullptr);
-    SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(video.renderer);
+    // The presenter's own picture without a bar covers the whole output: nothing to clear.
+    if (video.bar || show != video.direct_texture || video.direct_width != w ||
+        video.direct_height != h) {
+        SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(video.renderer);
+    }
     if (!video.bar) {
         SDL_RenderCopy(video.renderer, show, nullptr, nullptr);
         return;
@@ -301,6 +314,131 @@ bool draw_composed(i32 sx, i32 sy)
     return true;
 }
 
+// The software renderer's linear stretch filters in two dimensions, through a render target,
+// and costs most of a present. Where the picture keeps the pre-scaled width (the output is a
+// multiple of 320 wide), only rows blend: the presenter composes the finished picture itself,
+// exactly as the renderer would, into a texture of the output's size, copied unscaled.
+struct DirectWork {
+    std::vector<u32> rows;     // the picture, 320 wide, one row or 200 x sy rows (overlays)
+    std::vector<HostStretchRow> stretch;
+    std::vector<u32> wide[2];  // target rows the pointer crosses, at output width
+    std::vector<u32> blend;    // a 320-wide blend
+    i32 src_rows = 0, dst_rows = 0;
+};
+DirectWork direct;
+
+// The output rectangle the picture fills when the direct path can draw it, else false.
+bool direct_rect(i32 w, i32 h, i32 sx, i32 sy, SDL_Rect *r)
+{
+    if (!video.software || !video.direct_on)
+        return false;
+    if (video.bar)
+        *r = picture_rect(w, h, bar_reserved() ? MENU_BAR_HEIGHT * output_scale(h) : 0);
+    else if (w * 3 == h * 4)
+        *r = {0, 0, w, h};  // SDL's logical area covers the output exactly
+    else
+        return false;
+    return r->w == HOST_SCREEN_WIDTH * sx && r->h >= 1 && r->h <= HOST_SCREEN_HEIGHT * sy;
+}
+
+// One target row (the pre-scaled picture with the pointer) at output width.
+void direct_wide_row(const u32 *src, i32 sx, i32 y, const SDL_Rect &cur, i32 cur_sy, u32 *out)
+{
+    host_widen_row(src, HOST_SCREEN_WIDTH, sx, out);
+    if (y < cur.y || y >= cur.y + cur.h)
+        return;
+    const u32 *t = cursor_texels + (size_t)((y - cur.y) / cur_sy) * 320;
+    for (i32 x = 0; x < cur.w; ++x) {
+        u32 c = t[x / sx];
+        if (c >> 24)  // the pointer's texels are opaque or clear
+            out[cur.x + x] = c;
+    }
+}
+
+SDL_Texture *draw_direct(i32 w, i32 h, i32 sx, i32 sy)
+{
+    SDL_Rect r;
+    if (!direct_rect(w, h, sx, sy, &r))
+        return nullptr;
+    const HostCursorImage *c = host_cursor_image();
+    SDL_Rect cur = {0, 0, 0, 0};
+    i32 target_rows = HOST_SCREEN_HEIGHT * sy;
+    if (host_cursor_target_rect(c, sx, sy, &cur.x, &cur.y, &cur.w, &cur.h)) {
+        // A pointer the target would cut is left to the renderer's own clipping.
+        if (cur.x < 0 || cur.y < 0 || cur.x + cur.w > r.w || cur.y + cur.h > target_rows)
+            return nullptr;
+        host_convert_cursor(c->pixels, cur.w / sx, cur.h / sy, c->stride, cursor_texels, 320 * 4);
+    }
+    if (video.direct_texture && (video.direct_width != r.w || video.direct_height != r.h))
+        destroy_texture(&video.direct_texture);
+    if (!video.direct_texture) {
+        video.direct_texture = SDL_CreateTexture(video.renderer, video.texture_format,
+                                                 SDL_TEXTUREACCESS_STREAMING, r.w, r.h);
+        if (!video.direct_texture)
+            return nullptr;
+        SDL_SetTextureBlendMode(video.direct_texture, SDL_BLENDMODE_NONE);
+        video.direct_width = r.w;
+        video.direct_height = r.h;
+    }
+    if (direct.src_rows != target_rows || direct.dst_rows != r.h) {
+        direct.stretch.resize((size_t)r.h);
+        host_stretch_rows(target_rows, r.h, direct.stretch.data());
+        direct.src_rows = target_rows;
+        direct.dst_rows = r.h;
+    }
+    // Source row of target row y: composed with the overlays at the target's height, or the
+    // frame's own rows each sy tall.
+    bool composed = host_overlay_strip_count() != 0 || host_overlay_layer_count() != 0;
+    direct.rows.resize((size_t)HOST_SCREEN_WIDTH * (composed ? target_rows : HOST_SCREEN_HEIGHT));
+    if (composed)
+        host_overlay_compose(present_copy, sy, direct.rows.data(), HOST_SCREEN_WIDTH * 4);
+    else
+        host_convert_frame(present_copy, direct.rows.data(), HOST_SCREEN_WIDTH * 4);
+    auto row = [&](i32 y) {
+        return direct.rows.data() + (size_t)(composed ? y : y / sy) * HOST_SCREEN_WIDTH;
+    };
+    for (std::vector<u32> &v : direct.wide)
+        v.resize((size_t)r.w);
+    direct.blend.resize(HOST_SCREEN_WIDTH);
+
+    void *texels;
+    int pitch;
+    if (SDL_LockTexture(video.direct_texture, nullptr, &texels, &pitch) != 0)
+        return nullptr;
+    const u32 *last_a = nullptr, *last_b = nullptr;
+    i32 last_weight = -1;
+    for (i32 y = 0; y < r.h; ++y) {
+        u32 *out = (u32 *)((u8 *)texels + (size_t)y * pitch);
+        i32 top = direct.stretch[(size_t)y].top, weight = direct.stretch[(size_t)y].weight;
+        i32 low = top + 1 < target_rows ? top + 1 : top;
+        const u32 *a = row(top), *b = row(low);
+        bool pointer = cur.h > 0 && low >= cur.y && top < cur.y + cur.h;
+        if (a == b || weight == 0) {
+            b = a;
+            weight = 0;
+        }
+        // Most output rows repeat the one above: the same source rows at the same weight.
+        bool repeat = !pointer && a == last_a && b == last_b && weight == last_weight;
+        last_a = pointer ? nullptr : a;
+        last_b = b;
+        last_weight = weight;
+        if (repeat) {
+            std::memcpy(out, (u8 *)out - pitch, (size_t)r.w * 4);
+        } else if (pointer) {
+            direct_wide_row(a, sx, top, cur, sy, direct.wide[0].data());
+            direct_wide_row(b, sx, low, cur, sy, direct.wide[1].data());
+            host_blend_row(direct.wide[0].data(), direct.wide[1].data(), weight, out, r.w);
+        } else if (weight == 0) {
+            host_widen_row(a, HOST_SCREEN_WIDTH, sx, out);
+        } else {
+            host_blend_row(a, b, weight, direct.blend.data(), HOST_SCREEN_WIDTH);
+            host_widen_row(direct.blend.data(), HOST_SCREEN_WIDTH, sx, out);
+        }
+    }
+    SDL_UnlockTexture(video.direct_texture);
+    return video.direct_texture;
+}
+
 // The whole output as a 32-bit BMP, read before the present so it is exactly this frame.
 void write_output_screenshot(i32 w, i32 h)
 {
@@ -347,9 +485,9 @@ i32 host_video_init(const char *title, i32 scale)
     }
     // The software renderer accepts the vsync flag but never waits.
     SDL_RendererInfo info;
-    video.vsync = SDL_GetRendererInfo(video.renderer, &info) == 0 &&
-                  (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
-                  std::strcmp(info.name, "software") != 0 ? 1 : 0;
+    video.software = SDL_GetRendererInfo(video.renderer, &info) == 0 &&
+                     std::strcmp(info.name, "software") == 0;
+    video.vsync = !video.software && (info.flags & SDL_RENDERER_PRESENTVSYNC) ? 1 : 0;
     video.texture_format = choose_texture_format();
     video.force_present = 1;
     SDL_AddEventWatch(force_present_on_event, nullptr);
@@ -373,6 +511,7 @@ void host_video_shutdown()
     destroy_texture(&video.target_texture);
     destroy_texture(&video.cursor_texture);
     destroy_texture(&video.overlay_texture);
+    destroy_texture(&video.direct_texture);
     destroy_texture(&video.screen_texture);
     if (video.renderer) {
         SDL_DestroyRenderer(video.renderer);
@@ -398,6 +537,23 @@ i32 host_present_frame()
     if (picture_unchanged(w, h) && !video.screenshot_path[0])
         return 0;
     std::memcpy(present_copy, host_screen, sizeof present_copy);
+    i32 sx, sy;
+    if (video.bar) {
+        SDL_Rect r = picture_rect(w, h, bar_reserved() ? MENU_BAR_HEIGHT * output_scale(h) : 0);
+        host_prescale_factors(r.w, r.h, &sx, &sy);
+    } else {
+        host_prescale_factors(w, h, &sx, &sy);
+    }
+    SDL_Texture *done = draw_direct(w, h, sx, sy);
+    video.direct_drawn = done != nullptr;
+    if (done) {
+        video.last_shown = done;
+        draw_picture(done, w, h);
+        if (video.screenshot_path[0])
+            write_output_screenshot(w, h);
+        SDL_RenderPresent(video.renderer);
+        return 1;
+    }
     if (!video.target_texture)
         host_draw_cursor_software(present_copy, host_cursor_image());
 
@@ -407,14 +563,6 @@ i32 host_present_frame()
     if (SDL_LockTexture(video.screen_texture, nullptr, &texels, &pitch) == 0) {
         host_convert_frame(present_copy, texels, pitch);
         SDL_UnlockTexture(video.screen_texture);
-    }
-
-    i32 sx, sy;
-    if (video.bar) {
-        SDL_Rect r = picture_rect(w, h, bar_reserved() ? MENU_BAR_HEIGHT * output_scale(h) : 0);
-        host_prescale_factors(r.w, r.h, &sx, &sy);
-    } else {
-        host_prescale_factors(w, h, &sx, &sy);
     }
     ensure_target(sx, sy);
 
@@ -434,6 +582,14 @@ i32 host_present_frame()
     SDL_RenderPresent(video.renderer);
     return 1;
 }
+
+void host_video_set_direct_stretch(i32 on)
+{
+    video.direct_on = on;
+    video.force_present = 1;
+}
+
+i32 host_video_direct_drawn() { return video.direct_drawn; }
 
 void host_video_redraw()
 {

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -23,6 +25,22 @@ const u8 *test_pointer(i32 *width, i32 *height, i32 *stride, i32 *x256, i32 *y25
     *x256 = 100 * 256;
     *y256 = 60 * 256;
     return pointer_pixels;
+}
+
+// A 12x14 pointer of colours 3..14 by row with a clear column, wherever the test puts it.
+u8 moving_pixels[14 * 12];
+i32 moving_x256 = 0, moving_y256 = 0;
+
+const u8 *moving_pointer(i32 *width, i32 *height, i32 *stride, i32 *x256, i32 *y256, i32)
+{
+    for (int r = 0; r < 14; ++r)
+        for (int c = 0; c < 12; ++c)
+            moving_pixels[r * 12 + c] = c == 5 ? 0 : (u8)(3 + r % 12);
+    *width = *stride = 12;
+    *height = 14;
+    *x256 = moving_x256;
+    *y256 = moving_y256;
+    return moving_pixels;
 }
 
 class Video : public ::testing::Test {
@@ -255,4 +273,84 @@ TEST_F(Video, committed_overlays_are_drawn_into_the_prescaled_picture)
     SDL_FreeSurface(argb);
     SDL_FreeSurface(s);
     EXPECT_EQ(host_overlay_strip_count(), 0);
+}
+
+// On the software renderer the presenter finishes the picture itself where the output keeps the
+// pre-scaled width; it must show exactly what the render target and the renderer's filter show:
+// a busy frame with a moved strip, a masked layer and the pointer at sub-pixel places, at
+// window sizes that take the path and sizes that do not.
+TEST_F(Video, the_presenters_own_stretch_shows_what_the_render_target_shows)
+{
+    std::mt19937 rng(11);
+    u8 rgb[768];
+    for (u8 &c : rgb)
+        c = (u8)(rng() & 63);
+    host_set_palette(rgb);
+    for (u8 &p : host_screen)
+        p = (u8)(rng() % 256);
+    static u8 entering[320], layer[31 * 40], mask[31 * 40];
+    for (u8 &p : entering)
+        p = (u8)(rng() % 256);
+    for (size_t i = 0; i < sizeof layer; ++i) {
+        layer[i] = (u8)(rng() % 256);
+        mask[i] = (u8)(rng() % 3 != 0);
+    }
+    host_set_cursor_provider(moving_pointer);
+    SDL_Window *win = SDL_GetWindowFromID(host_window_id());
+    const struct { int w, h; bool direct; } sizes[] = {
+        {960, 720, true}, {640, 480, true}, {1280, 960, true}, {800, 600, false}, {961, 720, false},
+    };
+    const struct { int x256, y256; } pointers[] = {
+        {100 * 256 + 77, 60 * 256 + 180}, {0, 0}, {300 * 256 + 255, 180 * 256 + 1},
+        {317 * 256, 195 * 256},  // cut by the right and bottom edges
+    };
+    auto shot = [&](const char *name) {
+        fs::path path = dir / name;
+        host_request_screenshot(path.c_str());
+        host_present_now();
+        SDL_Surface *s = SDL_LoadBMP(path.c_str());
+        SDL_Surface *argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_FreeSurface(s);
+        return argb;
+    };
+    for (const auto &sz : sizes) {
+        SDL_SetWindowSize(win, sz.w, sz.h);
+        SDL_PumpEvents();
+        for (const auto &p : pointers) {
+            SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + ", pointer at " +
+                         std::to_string(p.x256) + "/256, " + std::to_string(p.y256) + "/256");
+            moving_x256 = p.x256;
+            moving_y256 = p.y256;
+            host_overlay_clear();
+            host_overlay_add_strip(0, 4, 320, 100, 150, entering);
+            host_overlay_add_layer(30, 20, 40, 30, 77, layer, 40, 0, mask);
+            host_overlay_commit();
+            host_video_set_direct_stretch(1);
+            SDL_Surface *own = shot("own.bmp");
+            bool took = host_video_direct_drawn() != 0;
+            host_video_set_direct_stretch(0);
+            SDL_Surface *target = shot("target.bmp");
+            ASSERT_TRUE(own && target) << SDL_GetError();
+            ASSERT_EQ(own->w, target->w);
+            ASSERT_EQ(own->h, target->h);
+            if (p.x256 < 300 * 256) {
+                EXPECT_EQ(took, sz.direct);
+            } else if (p.x256 >= 317 * 256) {
+                EXPECT_FALSE(took) << "a cut pointer goes to the renderer";
+            }
+            int wrong = 0;
+            for (int y = 0; y < own->h && wrong < 3; ++y)
+                for (int x = 0; x < own->w && wrong < 3; ++x)
+                    if (pixel_at(own, x, y) != pixel_at(target, x, y)) {
+                        ADD_FAILURE() << "output (" << x << ", " << y << ")";
+                        ++wrong;
+                    }
+            SDL_FreeSurface(own);
+            SDL_FreeSurface(target);
+        }
+    }
+    host_overlay_clear();
+    host_video_set_direct_stretch(1);
+    SDL_SetWindowSize(win, 960, 720);
+    SDL_PumpEvents();
 }
