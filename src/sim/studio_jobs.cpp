@@ -109,7 +109,11 @@ void studio_hourly_jobs()
     i16 today = seg_i16(GAME_DAY);
     for (i16 s = 1; s <= STUDIO_COUNT; ++s) {
         const StudioRecord *st = studio_record(s);
-        if (st->done_day != 0 && st->done_day == today && production_hour() >= st->done_hour)
+        if (st->done_day == 0)
+            continue;
+        // A day already past is due as well: a production started after 0:00 that ends at
+        // 0:00 the same day has no jobs left that day to end it.
+        if (st->done_day < today || (st->done_day == today && production_hour() >= st->done_hour))
             complete(s);
     }
 }

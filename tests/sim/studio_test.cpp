@@ -475,4 +475,22 @@ TEST_F(Studio, the_supermarket_visit_books_only_changed_choices)
     EXPECT_EQ(statistics_today()->entry[1 + STAT_PRESENTS], 4500);
 }
 
+// The night counts short: a production that would end at 0:00 of the day it was started in,
+// after that hour's jobs already ran, ends at the next jobs instead of never.
+TEST_F(Studio, a_production_due_after_the_last_jobs_of_its_day_ends_at_the_next)
+{
+    script_record(FILM_SCRIPT)->hours = 1;
+    book(FILM_SCRIPT);
+    choose_all(FILM_SCRIPT, 1);
+    set_time(0, 30);  // slot 7: 1 + 7 + 16 = 24, today
+    ASSERT_EQ(studio_new_shopping_list(STUDIO), 1);
+    ASSERT_EQ(studio_start_production(STUDIO), 1);
+    ASSERT_EQ(studio()->done_day, 5);
+    ASSERT_EQ(studio()->done_hour, 24);
+    run_hour(6, 17);  // the change of day: the next jobs
+    EXPECT_EQ(studio()->busy, 0);
+    EXPECT_EQ(studio()->done_day, 0);
+    EXPECT_EQ(film_record(FILM)->owner, 1) << "the film reaches its producer";
+}
+
 }  // namespace
