@@ -493,4 +493,27 @@ TEST_F(Studio, a_production_due_after_the_last_jobs_of_its_day_ends_at_the_next)
     EXPECT_EQ(film_record(FILM)->owner, 1) << "the film reaches its producer";
 }
 
+// A second start while the first episode is still being made would overwrite its completion:
+// the first episode would never be marked made and the series never reach its producer.
+TEST_F(Studio, a_busy_studio_starts_nothing_until_its_production_ends)
+{
+    game_install_hooks();
+    book(SERIES_SCRIPT);
+    choose_all(SERIES_SCRIPT, 1);
+    choose_all(SERIES_SCRIPT, 2);
+    set_time(18, 0);
+    ASSERT_EQ(studio_new_shopping_list(STUDIO), 1);
+    ASSERT_EQ(studio_new_shopping_list(STUDIO), 1);
+    ASSERT_EQ(studio_start_production(STUDIO), 1);
+    StudioRecord running = *studio();
+    EXPECT_EQ(studio_start_production(STUDIO), 0);
+    EXPECT_TRUE(warned());
+    EXPECT_EQ(std::memcmp(studio(), &running, sizeof running), 0);
+    EXPECT_EQ(lists(), 1) << "episode 2's list stays";
+    run_hour(running.done_day, running.done_hour);
+    EXPECT_EQ(series_record(SERIES)->owner, 1);
+    EXPECT_NE(series_record(SERIES)->episodes[1].flags & 1, 0);
+    EXPECT_EQ(studio_start_production(STUDIO), 1) << "free again";
+}
+
 }  // namespace
