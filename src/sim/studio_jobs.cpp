@@ -28,9 +28,10 @@ i16 production_hour()
 }
 
 // A series that has run once starts its next showing at the first made episode never aired.
+// Next episode 0 stands for 1.
 void choose_next_episode(SeriesRecord *r, int made)
 {
-    if (r->next_episode != 1 || made < 2)
+    if ((r->next_episode != 1 && r->next_episode != 0) || made < 2)
         return;
     for (int k = 1; k <= made && k <= 10; ++k) {
         const SeriesEpisode &ep = r->episodes[k];

@@ -516,4 +516,37 @@ TEST_F(Studio, a_busy_studio_starts_nothing_until_its_production_ends)
     EXPECT_EQ(studio_start_production(STUDIO), 1) << "free again";
 }
 
+// Once two episodes are made, a series whose showing has not moved on starts at the first made
+// episode never aired; next episode 0 is read as 1.
+TEST_F(Studio, a_series_with_two_made_episodes_starts_at_the_first_never_aired)
+{
+    struct Case {
+        i16 next;
+        bool first_aired;
+        i16 want;
+    } cases[] = {
+        {1, false, 1},
+        {1, true, 2},
+        {0, true, 2},
+        {0, false, 1},
+        {2, false, 2},  // the showing has moved on: left alone
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        series_record(SERIES)->next_episode = c.next;
+        book(SERIES_SCRIPT);
+        for (int e = 1; e <= 2; ++e) {
+            set_time(18, 0);
+            choose_all(SERIES_SCRIPT, e);
+            ASSERT_EQ(studio_new_shopping_list(STUDIO), 1);
+            ASSERT_EQ(studio_start_production(STUDIO), 1);
+            run_hour(studio()->done_day, studio()->done_hour);
+            if (e == 1 && c.first_aired)
+                series_record(SERIES)->episodes[1].topicality = 50;
+            seg_set_i16(GAME_DAY, 5);
+        }
+        EXPECT_EQ(series_record(SERIES)->next_episode, c.want) << c.next << " " << c.first_aired;
+    }
+}
+
 }  // namespace
