@@ -8,6 +8,7 @@
 #include "runtime/image_fields.h"
 #include "runtime/seg.h"
 #include "sim/archive.h"
+#include "sim/broadcast.h"
 #include "sim/finance.h"
 #include "sim/records.h"
 
@@ -135,16 +136,30 @@ void studio_end_production(i16 s)
         studio_rent(s, pending);
 }
 
+namespace {
+
+// Whether studio st, busy with nothing in production, waits for film f to air: its own
+// production makes f. Screenplay 24's booking ends when its trend survey film is made, so a
+// studio that holds no screenplay waits for that film, as the broadcast engine's stop holds.
+bool waits_for(const StudioRecord *st, i16 f)
+{
+    if (!st->busy || st->done_day != 0)
+        return false;
+    if (st->script == 0)
+        return f == FILM_TREND_SURVEY;
+    if (st->script < 1 || st->script > SCRIPT_COUNT)
+        return false;
+    const ScriptRecord *r = script_record(st->script);
+    return (r->flags & (SCRIPT_SERIES | SCRIPT_OWN_PRODUCTION)) == SCRIPT_OWN_PRODUCTION && r->target == f;
+}
+
+}  // namespace
+
 void studio_film_gone(i16 f)
 {
     if (f < 1 || f > FILM_COUNT || film_record(f)->owner != 0)
         return;
-    for (i16 s = 1; s <= STUDIO_COUNT; ++s) {
-        const StudioRecord *st = studio_record(s);
-        if (!st->busy || st->done_day != 0 || st->script < 1 || st->script > SCRIPT_COUNT)
-            continue;
-        const ScriptRecord *r = script_record(st->script);
-        if ((r->flags & (SCRIPT_SERIES | SCRIPT_OWN_PRODUCTION)) == SCRIPT_OWN_PRODUCTION && r->target == f)
+    for (i16 s = 1; s <= STUDIO_COUNT; ++s)
+        if (waits_for(studio_record(s), f))
             studio_end_production(s);
-    }
 }

@@ -549,4 +549,49 @@ TEST_F(Studio, a_series_with_two_made_episodes_starts_at_the_first_never_aired)
     }
 }
 
+// Screenplay 24 makes the trend survey film once and its booking ends at completion, so its
+// studio no longer names the film it waits for; it is freed all the same when the film is lost
+// at completion or leaves its producer unaired.
+TEST_F(Studio, the_trend_survey_studio_is_freed_when_its_film_leaves_unaired)
+{
+    constexpr i16 SURVEY = 138;
+    struct Case {
+        const char *how;
+        bool lost;
+        void (*leave)();
+    } cases[] = {
+        {"lost for lack of room", true, [] {}},
+        {"seized", false, [] { event_seize_film(SURVEY, 308, 1); }},
+        {"withdrawn", false, [] { market_take_back(SURVEY); }},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        film_record(SURVEY)->genre = 8;
+        film_record(SURVEY)->length = 1;
+        screenplay(24, SCRIPT_OWN_PRODUCTION, SURVEY);
+        book(24);
+        choose_all(24, 1);
+        ASSERT_EQ(studio_new_shopping_list(STUDIO), 1);
+        ASSERT_EQ(studio_start_production(STUDIO), 1);
+        studio()->pending = STUDIO_PENDING_RELEASE;
+        if (c.lost) {
+            LibraryShelves *lib = library_shelves(1);
+            lib->count[8] = 4;
+            for (int k = 0; k < 4; ++k)
+                lib->items[8][k] = (i16)(100 + k);
+            seg_set_i16(BAG_COUNT, BAG_SLOTS);
+        }
+        run_hour(studio()->done_day, studio()->done_hour);
+        EXPECT_EQ(script_record(24)->state, 99) << c.how;
+        EXPECT_EQ(studio()->script, 0) << c.how;
+        if (!c.lost) {
+            ASSERT_EQ(film_record(SURVEY)->owner, 1) << c.how;
+            EXPECT_EQ(studio()->busy, 1) << "until the film airs: " << c.how;
+        }
+        c.leave();
+        EXPECT_EQ(studio()->busy, 0) << c.how;
+        EXPECT_EQ(studio()->renter, STUDIO_FREE) << "the waiting release ran: " << c.how;
+    }
+}
+
 }  // namespace
