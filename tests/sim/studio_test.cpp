@@ -9,6 +9,7 @@
 #include "game/room_manager.h"
 #include "runtime/image_fields.h"
 #include "sim/archive.h"
+#include "sim/broadcast.h"
 #include "sim/event.h"
 #include "sim/market.h"
 
@@ -394,6 +395,15 @@ TEST_F(OwnProduction, keeps_its_studio_busy_until_the_film_leaves_its_producer)
     } cases[] = {
         {"aired or withdrawn", [] { market_take_back(FILM); }},
         {"seized", [] { event_seize_film(FILM, 308, 1); }},
+        {"its last block aired",
+         [] {
+             for (int b = 0; b < 2; ++b)
+                 schedule_grid(1)->programme[2 + b] = b == 0 ? FILM : PROGRAMME_CONTINUATION;
+             seg_set_i16(GAME_HOUR, 20);  // slot 3: the film's second block
+             seg_set_i16(GAME_MINUTE, 10);
+             broadcast_evaluate_block(BLOCK_PROGRAMME);
+             EXPECT_EQ(film_record(FILM)->owner, 0) << "a one-time programme leaves after airing";
+         }},
     };
     for (const Case &c : cases) {
         SetUp();
