@@ -52,7 +52,8 @@ i16 studio_episode_quality(i16 s, i16 e);
 // A shopping list for the next episode of studio s's screenplay: 1 made, 0 refused (the
 // human is told why, except for a series whose episodes all have lists).
 i16 studio_new_shopping_list(i16 studio);
-// Starts producing studio s's current episode: 1 started, 0 refused with text 68.
+// Starts producing studio s's current episode: 1 started, 0 refused (a busy studio: text 244;
+// the previous own production not yet shown: text 68).
 i16 studio_start_production(i16 studio);
 // The supermarket's leave action: the visit's new choices and present are booked.
 void studio_book_visit_purchases(i16 p);

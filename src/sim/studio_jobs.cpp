@@ -8,6 +8,7 @@
 #include "runtime/image_fields.h"
 #include "runtime/seg.h"
 #include "sim/archive.h"
+#include "sim/broadcast.h"
 #include "sim/finance.h"
 #include "sim/records.h"
 
@@ -28,9 +29,10 @@ i16 production_hour()
 }
 
 // A series that has run once starts its next showing at the first made episode never aired.
+// Next episode 0 stands for 1.
 void choose_next_episode(SeriesRecord *r, int made)
 {
-    if (r->next_episode != 1 || made < 2)
+    if ((r->next_episode != 1 && r->next_episode != 0) || made < 2)
         return;
     for (int k = 1; k <= made && k <= 10; ++k) {
         const SeriesEpisode &ep = r->episodes[k];
@@ -109,7 +111,11 @@ void studio_hourly_jobs()
     i16 today = seg_i16(GAME_DAY);
     for (i16 s = 1; s <= STUDIO_COUNT; ++s) {
         const StudioRecord *st = studio_record(s);
-        if (st->done_day != 0 && st->done_day == today && production_hour() >= st->done_hour)
+        if (st->done_day == 0)
+            continue;
+        // A day already past is due as well: a production started after 0:00 that ends at
+        // 0:00 the same day has no jobs left that day to end it.
+        if (st->done_day < today || (st->done_day == today && production_hour() >= st->done_hour))
             complete(s);
     }
 }
@@ -130,16 +136,30 @@ void studio_end_production(i16 s)
         studio_rent(s, pending);
 }
 
+namespace {
+
+// Whether studio st, busy with nothing in production, waits for film f to air: its own
+// production makes f. Screenplay 24's booking ends when its trend survey film is made, so a
+// studio that holds no screenplay waits for that film, as the broadcast engine's stop holds.
+bool waits_for(const StudioRecord *st, i16 f)
+{
+    if (!st->busy || st->done_day != 0)
+        return false;
+    if (st->script == 0)
+        return f == FILM_TREND_SURVEY;
+    if (st->script < 1 || st->script > SCRIPT_COUNT)
+        return false;
+    const ScriptRecord *r = script_record(st->script);
+    return (r->flags & (SCRIPT_SERIES | SCRIPT_OWN_PRODUCTION)) == SCRIPT_OWN_PRODUCTION && r->target == f;
+}
+
+}  // namespace
+
 void studio_film_gone(i16 f)
 {
     if (f < 1 || f > FILM_COUNT || film_record(f)->owner != 0)
         return;
-    for (i16 s = 1; s <= STUDIO_COUNT; ++s) {
-        const StudioRecord *st = studio_record(s);
-        if (!st->busy || st->done_day != 0 || st->script < 1 || st->script > SCRIPT_COUNT)
-            continue;
-        const ScriptRecord *r = script_record(st->script);
-        if ((r->flags & (SCRIPT_SERIES | SCRIPT_OWN_PRODUCTION)) == SCRIPT_OWN_PRODUCTION && r->target == f)
+    for (i16 s = 1; s <= STUDIO_COUNT; ++s)
+        if (waits_for(studio_record(s), f))
             studio_end_production(s);
-    }
 }

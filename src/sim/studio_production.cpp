@@ -19,6 +19,7 @@ namespace {
 constexpr i16 TEXT_ONE_EPISODE = 64;
 constexpr i16 TEXT_TOO_MANY_LISTS = 65;
 constexpr i16 TEXT_NOT_YET_SHOWN = 68;
+constexpr i16 TEXT_STUDIO_BUSY = 244;
 constexpr i16 TEXT_TEN_PRODUCTIONS = 335;
 constexpr i16 SCRIPT_ONE_EPISODE = 24;  // the screenplay that makes a single episode only
 constexpr int OWN_PRODUCTIONS_MAX = 10;
@@ -223,6 +224,10 @@ i16 studio_start_production(i16 studio)
     const ScriptEpisode *ep = episode_of(s, e);
     if (!ep || !is_player(p))
         return 0;
+    // A second start would overwrite the running production's completion, and the episode in
+    // the making would never reach its producer.
+    if (st->busy)
+        return refuse(p, TEXT_STUDIO_BUSY);
     ScriptRecord *r = script_record(s);
     bool series = is_series(r);
     if (series ? r->target < 1 || r->target > SERIES_COUNT : r->target < 1 || r->target > FILM_COUNT)

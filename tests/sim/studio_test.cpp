@@ -9,6 +9,7 @@
 #include "game/room_manager.h"
 #include "runtime/image_fields.h"
 #include "sim/archive.h"
+#include "sim/broadcast.h"
 #include "sim/event.h"
 #include "sim/market.h"
 
@@ -394,6 +395,15 @@ TEST_F(OwnProduction, keeps_its_studio_busy_until_the_film_leaves_its_producer)
     } cases[] = {
         {"aired or withdrawn", [] { market_take_back(FILM); }},
         {"seized", [] { event_seize_film(FILM, 308, 1); }},
+        {"its last block aired",
+         [] {
+             for (int b = 0; b < 2; ++b)
+                 schedule_grid(1)->programme[2 + b] = b == 0 ? FILM : PROGRAMME_CONTINUATION;
+             seg_set_i16(GAME_HOUR, 20);  // slot 3: the film's second block
+             seg_set_i16(GAME_MINUTE, 10);
+             broadcast_evaluate_block(BLOCK_PROGRAMME);
+             EXPECT_EQ(film_record(FILM)->owner, 0) << "a one-time programme leaves after airing";
+         }},
     };
     for (const Case &c : cases) {
         SetUp();
@@ -473,6 +483,125 @@ TEST_F(Studio, the_supermarket_visit_books_only_changed_choices)
     studio_book_visit_purchases(1);
     EXPECT_EQ(seg_i8(CARRIED_PRESENT + 1), 3) << "the present loses its mark";
     EXPECT_EQ(statistics_today()->entry[1 + STAT_PRESENTS], 4500);
+}
+
+// The night counts short: a production that would end at 0:00 of the day it was started in,
+// after that hour's jobs already ran, ends at the next jobs instead of never.
+TEST_F(Studio, a_production_due_after_the_last_jobs_of_its_day_ends_at_the_next)
+{
+    script_record(FILM_SCRIPT)->hours = 1;
+    book(FILM_SCRIPT);
+    choose_all(FILM_SCRIPT, 1);
+    set_time(0, 30);  // slot 7: 1 + 7 + 16 = 24, today
+    ASSERT_EQ(studio_new_shopping_list(STUDIO), 1);
+    ASSERT_EQ(studio_start_production(STUDIO), 1);
+    ASSERT_EQ(studio()->done_day, 5);
+    ASSERT_EQ(studio()->done_hour, 24);
+    run_hour(6, 17);  // the change of day: the next jobs
+    EXPECT_EQ(studio()->busy, 0);
+    EXPECT_EQ(studio()->done_day, 0);
+    EXPECT_EQ(film_record(FILM)->owner, 1) << "the film reaches its producer";
+}
+
+// A second start while the first episode is still being made would overwrite its completion:
+// the first episode would never be marked made and the series never reach its producer.
+TEST_F(Studio, a_busy_studio_starts_nothing_until_its_production_ends)
+{
+    game_install_hooks();
+    book(SERIES_SCRIPT);
+    choose_all(SERIES_SCRIPT, 1);
+    choose_all(SERIES_SCRIPT, 2);
+    set_time(18, 0);
+    ASSERT_EQ(studio_new_shopping_list(STUDIO), 1);
+    ASSERT_EQ(studio_new_shopping_list(STUDIO), 1);
+    ASSERT_EQ(studio_start_production(STUDIO), 1);
+    StudioRecord running = *studio();
+    EXPECT_EQ(studio_start_production(STUDIO), 0);
+    EXPECT_TRUE(warned());
+    EXPECT_EQ(std::memcmp(studio(), &running, sizeof running), 0);
+    EXPECT_EQ(lists(), 1) << "episode 2's list stays";
+    run_hour(running.done_day, running.done_hour);
+    EXPECT_EQ(series_record(SERIES)->owner, 1);
+    EXPECT_NE(series_record(SERIES)->episodes[1].flags & 1, 0);
+    EXPECT_EQ(studio_start_production(STUDIO), 1) << "free again";
+}
+
+// Once two episodes are made, a series whose showing has not moved on starts at the first made
+// episode never aired; next episode 0 is read as 1.
+TEST_F(Studio, a_series_with_two_made_episodes_starts_at_the_first_never_aired)
+{
+    struct Case {
+        i16 next;
+        bool first_aired;
+        i16 want;
+    } cases[] = {
+        {1, false, 1},
+        {1, true, 2},
+        {0, true, 2},
+        {0, false, 1},
+        {2, false, 2},  // the showing has moved on: left alone
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        series_record(SERIES)->next_episode = c.next;
+        book(SERIES_SCRIPT);
+        for (int e = 1; e <= 2; ++e) {
+            set_time(18, 0);
+            choose_all(SERIES_SCRIPT, e);
+            ASSERT_EQ(studio_new_shopping_list(STUDIO), 1);
+            ASSERT_EQ(studio_start_production(STUDIO), 1);
+            run_hour(studio()->done_day, studio()->done_hour);
+            if (e == 1 && c.first_aired)
+                series_record(SERIES)->episodes[1].topicality = 50;
+            seg_set_i16(GAME_DAY, 5);
+        }
+        EXPECT_EQ(series_record(SERIES)->next_episode, c.want) << c.next << " " << c.first_aired;
+    }
+}
+
+// Screenplay 24 makes the trend survey film once and its booking ends at completion, so its
+// studio no longer names the film it waits for; it is freed all the same when the film is lost
+// at completion or leaves its producer unaired.
+TEST_F(Studio, the_trend_survey_studio_is_freed_when_its_film_leaves_unaired)
+{
+    constexpr i16 SURVEY = 138;
+    struct Case {
+        const char *how;
+        bool lost;
+        void (*leave)();
+    } cases[] = {
+        {"lost for lack of room", true, [] {}},
+        {"seized", false, [] { event_seize_film(SURVEY, 308, 1); }},
+        {"withdrawn", false, [] { market_take_back(SURVEY); }},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        film_record(SURVEY)->genre = 8;
+        film_record(SURVEY)->length = 1;
+        screenplay(24, SCRIPT_OWN_PRODUCTION, SURVEY);
+        book(24);
+        choose_all(24, 1);
+        ASSERT_EQ(studio_new_shopping_list(STUDIO), 1);
+        ASSERT_EQ(studio_start_production(STUDIO), 1);
+        studio()->pending = STUDIO_PENDING_RELEASE;
+        if (c.lost) {
+            LibraryShelves *lib = library_shelves(1);
+            lib->count[8] = 4;
+            for (int k = 0; k < 4; ++k)
+                lib->items[8][k] = (i16)(100 + k);
+            seg_set_i16(BAG_COUNT, BAG_SLOTS);
+        }
+        run_hour(studio()->done_day, studio()->done_hour);
+        EXPECT_EQ(script_record(24)->state, 99) << c.how;
+        EXPECT_EQ(studio()->script, 0) << c.how;
+        if (!c.lost) {
+            ASSERT_EQ(film_record(SURVEY)->owner, 1) << c.how;
+            EXPECT_EQ(studio()->busy, 1) << "until the film airs: " << c.how;
+        }
+        c.leave();
+        EXPECT_EQ(studio()->busy, 0) << c.how;
+        EXPECT_EQ(studio()->renter, STUDIO_FREE) << "the waiting release ran: " << c.how;
+    }
 }
 
 }  // namespace
