@@ -21,26 +21,12 @@ namespace {
 constexpr int GAME_VARS_REGION = 1;      // the first numbered region of a saved game
 constexpr int BLOCKS_ENABLED_WORD = 108;  // the computer opens the game while it is set
 
-// The new-game state from the generated data files, as a saved game.
-std::string new_game_state()
-{
-    for (const char *name : {"/SOURCE1.RSC", "/SOURCE2.RSC"}) {
-        std::string file = read_all(std::string(QUENBO_DATA_OUT) + name);
-        const u8 *e = (const u8 *)file.data() + 6 * 43;
-        u32 offset = (u32)e[0] | (u32)e[1] << 8 | (u32)e[2] << 16 | (u32)e[3] << 24;
-        u32 length = (u32)e[4] | (u32)e[5] << 8;
-        if (length != 0)
-            return file.substr(offset, length);
-    }
-    return "";
-}
-
 }  // namespace
 
 TEST(Blocks, a_loaded_game_opens_the_computer_and_buttons_and_keys_move_the_pieces)
 {
     fs::path dir = game_stage("blocks");
-    std::string state = new_game_state();
+    std::string state = game_new_game_state();
     ASSERT_EQ(state.size(), SAVE_STREAM_SIZE);
     state[(size_t)(save_walk_region_offset(GAME_VARS_REGION) + 2 * BLOCKS_ENABLED_WORD)] = 1;
     std::ofstream(dir / "save" / "210.HES", std::ios::binary) << state;

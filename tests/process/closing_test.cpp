@@ -26,22 +26,6 @@ constexpr int SWEETHEART_OFFICE = 14;
 constexpr char WINNING_PRESENT = 10;
 constexpr int PRESENT_SLOTS = 0x74C6;  // i8 at + player: the present kept for the sweetheart
 
-// The new-game state from the generated data files, as a saved game.
-std::string new_game_state()
-{
-    for (const char *name : {"/SOURCE1.RSC", "/SOURCE2.RSC"}) {
-        std::string file = read_all(std::string(QUENBO_DATA_OUT) + name);
-        if (file.size() < 6 * 44)
-            continue;
-        const u8 *e = (const u8 *)file.data() + 6 * 43;
-        u32 offset = (u32)e[0] | (u32)e[1] << 8 | (u32)e[2] << 16 | (u32)e[3] << 24;
-        u32 length = (u32)e[4] | (u32)e[5] << 8;
-        if (length != 0)
-            return file.substr(offset, length);
-    }
-    return "";
-}
-
 // Stream offset of the image bytes at DS:offset, or -1 when the walk does not save them.
 int saved_at(u32 offset)
 {
@@ -98,7 +82,7 @@ bool closing_shown(const std::vector<uint8_t> &shot, const std::vector<uint8_t> 
 TEST(Closing, the_winning_present_given_at_affection_100_plays_the_closing_and_ends_with_status_0)
 {
     fs::path dir = game_stage("closing");
-    std::string state = new_game_state();
+    std::string state = game_new_game_state();
     ASSERT_EQ(state.size(), SAVE_STREAM_SIZE);
     int human_at = saved_at(0x8B88);  // the human's player number
     ASSERT_GE(human_at, 0);

@@ -91,6 +91,23 @@ inline std::string read_all(const std::filesystem::path &p)
     return s.str();
 }
 
+// The new-game state (resource 43 of the generated data files), as a saved game's bytes; empty
+// when neither file holds it.
+inline std::string game_new_game_state()
+{
+    for (const char *name : {"/SOURCE1.RSC", "/SOURCE2.RSC"}) {
+        std::string file = read_all(std::string(QUENBO_DATA_OUT) + name);
+        if (file.size() < 6 * 44)
+            continue;
+        const unsigned char *e = (const unsigned char *)file.data() + 6 * 43;
+        uint32_t offset = (uint32_t)e[0] | (uint32_t)e[1] << 8 | (uint32_t)e[2] << 16 | (uint32_t)e[3] << 24;
+        uint32_t length = (uint32_t)e[4] | (uint32_t)e[5] << 8;
+        if (length != 0 && (uint64_t)offset + length <= file.size())
+            return file.substr(offset, length);
+    }
+    return "";
+}
+
 // Waits until the log holds every pattern (in any order) and every file exists, or the time runs
 // out; returns the log so far.
 inline std::string game_wait_for(const Game &g, const std::vector<std::string> &patterns, int seconds,

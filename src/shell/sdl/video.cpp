@@ -457,6 +457,17 @@ void write_output_screenshot(i32 w, i32 h)
     video.screenshot_path[0] = 0;
 }
 
+// Puts the finished picture on the output, with an armed output screenshot of it; 1.
+i32 show_frame(SDL_Texture *show, i32 w, i32 h)
+{
+    video.last_shown = show;
+    draw_picture(show, w, h);
+    if (video.screenshot_path[0])
+        write_output_screenshot(w, h);
+    SDL_RenderPresent(video.renderer);
+    return 1;
+}
+
 }  // namespace
 
 i32 host_video_init(const char *title, i32 scale)
@@ -546,14 +557,8 @@ i32 host_present_frame()
     }
     SDL_Texture *done = draw_direct(w, h, sx, sy);
     video.direct_drawn = done != nullptr;
-    if (done) {
-        video.last_shown = done;
-        draw_picture(done, w, h);
-        if (video.screenshot_path[0])
-            write_output_screenshot(w, h);
-        SDL_RenderPresent(video.renderer);
-        return 1;
-    }
+    if (done)
+        return show_frame(done, w, h);
     if (!video.target_texture)
         host_draw_cursor_software(present_copy, host_cursor_image());
 
@@ -574,13 +579,7 @@ i32 host_present_frame()
         SDL_SetRenderTarget(video.renderer, nullptr);
         show = video.target_texture;
     }
-
-    video.last_shown = show;
-    draw_picture(show, w, h);
-    if (video.screenshot_path[0])
-        write_output_screenshot(w, h);
-    SDL_RenderPresent(video.renderer);
-    return 1;
+    return show_frame(show, w, h);
 }
 
 void host_video_set_direct_stretch(i32 on)
