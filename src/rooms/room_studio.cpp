@@ -29,6 +29,7 @@ namespace {
 
 constexpr i16 TEXT_STUDIO_TOO_SMALL = 62;
 constexpr i16 TEXT_NO_SCREENPLAY = 66;
+constexpr i16 TEXT_NOT_YET_SHOWN = 68;
 constexpr i16 TEXT_MENU = 141;
 constexpr i16 TEXT_TODAY = 206;
 constexpr i16 TEXT_TOMORROW = 207;
@@ -73,13 +74,18 @@ char *progress_text(const StudioRecord *st)
     return txt_format(txt_text(TEXT_IN_PROGRESS), txt_text(word), (i16)(st->done_hour % 24));
 }
 
-// A production that runs keeps its screenplay: taking it out would leave the completion
-// nothing to deliver. The human is told when it ends.
+// A busy studio keeps its screenplay: taking it out would leave a running production nothing
+// to deliver, and a finished own production, busy until its film has aired, could no longer be
+// found by the screenplay and freed. The human is told when it ends, or that the film waits.
 bool production_runs()
 {
     const StudioRecord *st = studio();
-    if (!valid_shown() || st->done_day == 0)
+    if (!valid_shown() || (st->done_day == 0 && st->busy == 0))
         return false;
+    if (st->done_day == 0) {
+        ui_warning(TEXT_NOT_YET_SHOWN);
+        return true;
+    }
     char *t = progress_text(st);
     ui_warning_string(t);
     mem_free(mem_handle(t));
@@ -234,6 +240,12 @@ void room_studio_drop_to_bag()
 
 void room_studio_drop_to_studio()
 {
+    // Escape after a swap: the studio holds the other screenplay now, so the carried one goes
+    // to the holdings, where that one came from.
+    if (valid_shown() && studio()->script != 0) {
+        room_studio_drop_to_bag();
+        return;
+    }
     if (valid_shown()) {
         StudioRecord *st = studio();
         st->script = carried();

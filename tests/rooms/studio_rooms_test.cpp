@@ -402,6 +402,92 @@ TEST_F(StudioRoom, a_running_production_keeps_its_screenplay)
     EXPECT_EQ(studio()->script, SCRIPT);
 }
 
+// An own production keeps its studio busy after its completion until the film has aired; the
+// routine that frees it then finds the studio by its screenplay, so the screenplay stays put.
+TEST_F(StudioRoom, a_finished_own_production_keeps_its_screenplay_until_its_film_has_aired)
+{
+    script_record(SCRIPT)->flags = SCRIPT_OWN_PRODUCTION;
+    menu();
+    new_list();
+    cast(90);
+    role(2).choice = 3;
+    ASSERT_EQ(studio_start_production(STUDIO), 1);
+    room_back();
+    seg_set_i16(GAME_DAY, studio()->done_day);
+    seg_set_i16(GAME_HOUR, (i16)(studio()->done_hour % 24));
+    studio_hourly_jobs();
+    ASSERT_EQ(studio()->done_day, 0) << "completed";
+    ASSERT_EQ(studio()->busy, 1) << "waiting for the film to air";
+    click(260, 90);
+    EXPECT_TRUE(warned());
+    EXPECT_FALSE(carrying());
+    EXPECT_EQ(studio()->script, SCRIPT);
+
+    ScriptHolding *h = script_holding(1, 0);
+    h->script = 9;
+    h->next_episode = 1;
+    seg_set_i16(SCRIPT_HOLDING_COUNTS + 2, 1);
+    std::memset(&script_record(9)->episodes[0], 0, sizeof(ScriptEpisode));
+    click(250, 30);
+    ASSERT_EQ(room_substate(), STUDIO_CARRY_HELD);
+    click(260, 90);
+    EXPECT_TRUE(warned()) << "no swap either";
+    EXPECT_EQ(studio()->script, SCRIPT);
+    EXPECT_EQ(seg_i16(ROOM_CARRIED_ITEM), 9);
+    room_back();
+
+    film_record(150)->owner = 0;  // the film leaves its producer unaired
+    studio_film_gone(150);
+    EXPECT_EQ(studio()->busy, 0) << "the studio is found and freed";
+}
+
+// A swap leaves the holdings' screenplay in the studio and the studio's on the pointer; Escape
+// cannot put that one back into the occupied studio, so it goes to the holdings, where the
+// other came from: neither screenplay is lost.
+TEST_F(StudioRoom, escape_after_a_swap_keeps_both_screenplays)
+{
+    ScriptHolding *h = script_holding(1, 0);
+    h->script = 9;
+    h->next_episode = 1;
+    seg_set_i16(SCRIPT_HOLDING_COUNTS + 2, 1);
+    std::memset(&script_record(9)->episodes[0], 0, sizeof(ScriptEpisode));
+    click(250, 30);
+    ASSERT_EQ(room_substate(), STUDIO_CARRY_HELD);
+    click(260, 90);
+    ASSERT_EQ(room_substate(), STUDIO_CARRY_BOOKED);
+    ASSERT_EQ(studio()->script, 9);
+    ASSERT_EQ(seg_i16(ROOM_CARRIED_ITEM), SCRIPT);
+    room_back();
+    EXPECT_FALSE(carrying());
+    EXPECT_EQ(room_substate(), STUDIO_IDLE);
+    EXPECT_EQ(studio()->script, 9);
+    ASSERT_EQ(seg_i16(SCRIPT_HOLDING_COUNTS + 2), 1);
+    EXPECT_EQ(script_holding(1, 0)->script, SCRIPT);
+    EXPECT_EQ(script_holding(1, 0)->next_episode, 1);
+}
+
+// The menu's episode marks discard the newest list of the studio's screenplay, not another
+// screenplay's, and only while the current episode has one.
+TEST_F(StudioRoom, discarding_takes_the_newest_list_of_the_booked_screenplay)
+{
+    auto lists = [] { return seg_i16(SHOPPING_LIST_COUNTS + 2); };
+    menu();
+    new_list();
+    ASSERT_EQ(lists(), 1);
+    ShoppingList *other = shopping_list(1, 1);
+    std::memset(other, 0, sizeof(ShoppingList));
+    other->script = 12;
+    other->episode = 1;
+    seg_set_i16(SHOPPING_LIST_COUNTS + 2, 2);
+    click(230, 50);
+    EXPECT_EQ(studio()->lists, 0);
+    ASSERT_EQ(lists(), 1);
+    EXPECT_EQ(shopping_list(1, 0)->script, 12) << "the other screenplay's list stays";
+    click(230, 50);
+    EXPECT_EQ(studio()->lists, 0) << "no list for the episode: nothing to discard";
+    EXPECT_EQ(lists(), 1);
+}
+
 class Rental : public Rooms {
 protected:
     void SetUp() override
