@@ -42,6 +42,9 @@ constexpr i16 ICON_SCREENPLAY = 2;      // entry of room sheet 0
 constexpr i16 ICON_EPISODE = 8;         // entry of room sheet 0
 constexpr i16 BAG_KIND = 5;
 constexpr i16 HOLDINGS_X = 250;
+// The holdings keep five screenplays, as the screenplay agency and a release do: the panel
+// shows five and its cells reach no further.
+constexpr i16 HOLDINGS_KEPT = 5;
 constexpr i16 CELL = 9;
 constexpr i16 SCRIPT_PLACE_X = 248;
 constexpr i16 SCRIPT_PLACE_Y = 83;
@@ -118,7 +121,7 @@ void carrying_click(i16 code)
         ui_carry_drop();
         room_set_substate(STUDIO_IDLE);
     } else if (code == STUDIO_CLICK_HOLDINGS) {
-        if (holding_count() >= SCRIPT_HOLDING_SLOTS) {
+        if (holding_count() >= HOLDINGS_KEPT) {
             ui_warning(TEXT_BAG_FULL);
             return;
         }
@@ -220,6 +223,7 @@ void room_studio_click()
 void room_studio_drop_to_bag()
 {
     i16 n = holding_count();
+    // A click refuses beyond five places; Escape puts back what came from the holdings.
     if (n >= 0 && n < SCRIPT_HOLDING_SLOTS) {
         ScriptHolding *h = script_holding(human_id(), n);
         h->script = carried();

@@ -466,6 +466,27 @@ TEST_F(StudioRoom, escape_after_a_swap_keeps_both_screenplays)
     EXPECT_EQ(script_holding(1, 0)->next_episode, 1);
 }
 
+// The holdings keep five screenplays, as many as their panel shows and its cells reach (x 303
+// gives place 5); a sixth stays on the pointer.
+TEST_F(StudioRoom, full_holdings_keep_the_studio_screenplay_carried)
+{
+    for (int i = 0; i < 5; ++i) {
+        ScriptHolding *h = script_holding(1, i);
+        h->script = (i16)(20 + i);
+        h->next_episode = 1;
+    }
+    seg_set_i16(SCRIPT_HOLDING_COUNTS + 2, 5);
+    click(260, 90);
+    ASSERT_EQ(room_substate(), STUDIO_CARRY_BOOKED);
+    click(270, 30);
+    EXPECT_TRUE(warned()) << "the holdings are full";
+    EXPECT_TRUE(carrying());
+    EXPECT_EQ(seg_i16(SCRIPT_HOLDING_COUNTS + 2), 5);
+    room_back();
+    EXPECT_EQ(studio()->script, SCRIPT) << "Escape books it again";
+    EXPECT_EQ(seg_i16(SCRIPT_HOLDING_COUNTS + 2), 5);
+}
+
 // The menu's episode marks discard the newest list of the studio's screenplay, not another
 // screenplay's, and only while the current episode has one.
 TEST_F(StudioRoom, discarding_takes_the_newest_list_of_the_booked_screenplay)
