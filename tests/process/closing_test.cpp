@@ -4,9 +4,7 @@
 // animation shows over the whole screen, and the process ends by itself with status 0. The script
 // counts from the office's entry; screenshots are taken from there on and judged by what they
 // show.
-#include "process/game_process.h"
-#include "sim/records.h"
-#include "sim/save_walk.h"
+#include "process/saved_game.h"
 
 #include <gtest/gtest.h>
 
@@ -25,38 +23,6 @@ namespace {
 constexpr int SWEETHEART_OFFICE = 14;
 constexpr char WINNING_PRESENT = 10;
 constexpr int PRESENT_SLOTS = 0x74C6;  // i8 at + player: the present kept for the sweetheart
-
-// Stream offset of the image bytes at DS:offset, or -1 when the walk does not save them.
-int saved_at(u32 offset)
-{
-    int at = 0;
-    for (int i = 0; i < save_walk_piece_count(); ++i) {
-        const SavePiece &p = save_walk_pieces()[i];
-        if (p.kind == SAVE_REGION && offset >= p.offset && offset < (u32)p.offset + p.bytes)
-            return at + (int)(offset - p.offset);
-        at += p.bytes;
-    }
-    return -1;
-}
-
-// Stream offset of player p's record bytes from `field` (an offset inside PlayerRecord) on.
-int saved_player_at(int p, u32 field)
-{
-    int at = 0;
-    for (int i = 0; i < save_walk_piece_count(); ++i) {
-        const SavePiece &piece = save_walk_pieces()[i];
-        if (piece.kind == SAVE_PLAYERS)
-            return at + (p - 1) * (int)SAVE_PLAYER_CHUNK + (int)(field - offsetof(PlayerRecord, money));
-        at += piece.bytes;
-    }
-    return -1;
-}
-
-void put_i16(std::string &s, int at, i16 v)
-{
-    s[(size_t)at] = (char)(v & 0xFF);
-    s[(size_t)at + 1] = (char)((v >> 8) & 0xFF);
-}
 
 // The picture's animated middle (128x142 at (96, 35)) differs from the sweetheart's office there
 // and the status panel below row 120 has given way to the picture: a screenshot that is neither
@@ -84,19 +50,17 @@ TEST(Closing, the_winning_present_given_at_affection_100_plays_the_closing_and_e
     fs::path dir = game_stage("closing");
     std::string state = game_new_game_state();
     ASSERT_EQ(state.size(), SAVE_STREAM_SIZE);
-    int human_at = saved_at(0x8B88);  // the human's player number
-    ASSERT_GE(human_at, 0);
-    int human = (u8)state[(size_t)human_at];
-    ASSERT_TRUE(human >= 1 && human <= 3);
+    int human = saved_human(state);
+    ASSERT_NE(human, 0);
     // Her affection at 100 and the human's image at 100, the rivals' at 0 (the shares stay 100,
     // so no rating caps her affection below 100 before the present is given).
     for (int p = 1; p <= 3; ++p)
-        put_i16(state, saved_player_at(p, offsetof(PlayerRecord, image)), p == human ? 100 : 0);
-    put_i16(state, saved_player_at(human, offsetof(PlayerRecord, affection)), 100);
+        saved_put(state, saved_player_at(p, offsetof(PlayerRecord, image)), p == human ? 100 : 0, 2);
+    saved_put(state, saved_player_at(human, offsetof(PlayerRecord, affection)), 100, 2);
     int slot_at = saved_at((u32)(PRESENT_SLOTS + human));
     ASSERT_GE(slot_at, 0);
     state[(size_t)slot_at] = WINNING_PRESENT;
-    std::ofstream(dir / "save" / "210.HES", std::ios::binary) << state;
+    saved_write_slot1(dir, state);
 
     // From the office's entry: the slot clicked (the present on the pointer), then her; while the
     // present rides on the pointer its grab corner, 16 and 12 px up and left, is the hit point.

@@ -51,7 +51,9 @@ long day_field(const std::string &log, int d, int p, const std::string &field)
 // the room's entry: the next day's line
 // shows the human's archive one higher. The offers are drawn from the clock, so the first one is
 // now and then a series dearer than the start money; then the dealer refuses and nothing changes,
-// and the game is started again (a click that never arrives fails every try).
+// and the game is started again, entering the room a second and a half later each time: the
+// draw follows the clock, and on a busy machine games entered at the same moment drew the same
+// dear offer again and again (a click that never arrives fails every try).
 TEST(MarketRooms, a_film_bought_and_bagged_in_the_film_agency_joins_the_archive)
 {
     constexpr int TRIES = 6;
@@ -60,7 +62,9 @@ TEST(MarketRooms, a_film_bought_and_bagged_in_the_film_agency_joins_the_archive)
     for (int t = 0; t < TRIES && !bought; ++t) {
         std::filesystem::path dir = game_stage("film_purchase");
         Game g = game_launch(dir, {"QUENBO_DAYLOG=1", "QUENBO_SPEED=8", "QUENBO_CLOCK=8",
-                                   "QUENBO_NEWGAME=1", "QUENBO_ROOM=8@8000", "QUENBO_SCRIPT_ROOM=8",
+                                   "QUENBO_NEWGAME=1",
+                                   "QUENBO_ROOM=8@" + std::to_string(8000 + 1500 * t),
+                                   "QUENBO_SCRIPT_ROOM=8",
                                    "QUENBO_ABSMOVES=1000:84:90,2000:233:64",
                                    "QUENBO_CLICKS=1100,2100", "QUENBO_KEYS=3000:ESCAPE"});
         std::string text = game_wait_for(g, {"DAY 2 p1 "}, 90);
