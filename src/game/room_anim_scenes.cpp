@@ -117,8 +117,11 @@ void clerk_rebuff(i16 d)
     show(6, 208, 32, REGION_SCRIPT_AGENCY);
 }
 
+// The grab under the flyer and its frame are clipped: the room view's clip, not whatever the
+// building's step or the clerk left set, or rows of the saved background stay stale.
 void flyer(u32 field, i16 width, i16 rows, u32 scratch, i16 x, i16 y, i16 n)
 {
+    gfx_clip_room_view();
     gfx_saveunder_place(field, width, rows, scratch, x, y, n);
     ui_pointer_show();
 }

@@ -7,6 +7,8 @@
 #include "game/room_anim.h"
 #include "rooms/room_agency.h"
 #include "runtime/game_vars.h"
+#include "runtime/gfx_blit.h"
+#include "runtime/gfx_present.h"
 #include "runtime/mem.h"
 #include "runtime/rand.h"
 #include "runtime/timer.h"
@@ -143,6 +145,30 @@ TEST_F(RoomAnim, the_second_flying_screenplay_lands_on_the_first_place_off_the_d
     const i16 after[5] = {50, 80, 110, 140, -170};
     for (int j = 0; j < 5; ++j)
         EXPECT_EQ(game_var(42 + j), after[j]) << "place " << j;
+}
+
+TEST_F(RoomAnim, the_flying_screenplays_leave_nothing_behind_whatever_clip_was_left_set)
+{
+    enter(ROOM_SCRIPT_AGENCY, 1);
+    for (int j = 0; j < 5; ++j)
+        game_var_set(42 + j, 0);
+    seg_set_i16(ROOM_ANIM_POS, 800);
+    gfx_present();
+    std::vector<u8> view = view_bytes(), screen = screen_bytes();
+    for (int i = 0; i < 45; ++i) {
+        // The building steps in every room and leaves its clip on the band below row 4.
+        *gfx_clip() = ClipWindow{1, 0, 4, 320, 113};
+        step();
+    }
+    std::vector<u8> view_after = view_bytes(), screen_after = screen_bytes();
+    int left = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 320; ++x) {
+            bool clerk = x >= 208 && x < 256 && y >= 32 && y < 72;
+            left += !clerk && view[y * 320 + x] != view_after[y * 320 + x];
+            left += !clerk && screen[y * 320 + x] != screen_after[y * 320 + x];
+        }
+    EXPECT_EQ(left, 0) << "pixels of the flights left in the view or on the screen";
 }
 
 TEST_F(RoomAnim, the_clerk_rebuffs_only_after_a_screenplay_in_the_air_has_landed)
