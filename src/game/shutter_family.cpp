@@ -15,7 +15,7 @@
 namespace {
 
 constexpr u32 MEMBER5_FRAMES = 0x0D9C;  // 17 bytes: member 5's frames in state 2
-constexpr u16 SALT_BLINK = 0x3107;
+constexpr u16 SALT_BLINK = 1;
 
 u32 window() { return seg_u32(PANEL_WINDOW_BITMAP); }
 

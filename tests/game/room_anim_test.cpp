@@ -126,6 +126,24 @@ TEST_F(RoomAnim, the_archive_visitor_runs_34_frames_with_ten_passes_and_comes_ag
     }
 }
 
+TEST_F(RoomAnim, the_archive_visitor_comes_when_the_games_chance_of_salt_one_says_so)
+{
+    enter(ROOM_ARCHIVE, 1);
+    int came = 0, wrong = 0;
+    for (int k = 0; k < 20000 && came < 3; ++k) {
+        testhost_advance_ms(20);  // the next tick
+        rand_forget_state();
+        bool due = rand_range(500, 1) == 1;
+        rand_forget_state();
+        room_animate(ROOM_ANIM_RESET);
+        room_animate(ROOM_ANIM_STEP);
+        came += pos() != 0;
+        wrong += (pos() != 0) != due;
+    }
+    EXPECT_EQ(came, 3);
+    EXPECT_EQ(wrong, 0) << "steps on which the visitor's start and the chance disagree";
+}
+
 TEST_F(RoomAnim, the_second_flying_screenplay_lands_on_the_first_place_off_the_desk)
 {
     enter(ROOM_SCRIPT_AGENCY, 1);

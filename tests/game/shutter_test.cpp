@@ -6,6 +6,7 @@
 #include "game/shutter.h"
 #include "runtime/game_vars.h"
 #include "runtime/input_pointer.h"
+#include "runtime/rand.h"
 #include "shell/host_clock.h"
 #include "shell/host_video.h"
 #include "sim/day_monitor.h"
@@ -227,6 +228,25 @@ TEST_F(Family, the_third_member_watching_runs_through_its_faces_and_holds_the_la
         EXPECT_EQ(step_at(2, 26, 4), c.entry) << c.counter;
         EXPECT_EQ(f->counter_a, c.after) << c.counter;
     }
+}
+
+TEST_F(Family, a_blink_starts_when_the_games_chance_of_salt_one_says_so)
+{
+    FamilyFigure *f = family_figure(0);
+    f->variant = 4;
+    int blinks = 0, wrong = 0;
+    for (int k = 0; k < 5000 && blinks < 3; ++k) {
+        testhost_advance_ms(20);  // the next tick
+        rand_forget_state();
+        bool due = rand_range(50, 1) == 1;
+        rand_forget_state();
+        f->blink = 0;
+        shutter_blink(0, target, 4, 8, 7, 13);
+        blinks += f->blink == 10;
+        wrong += (f->blink == 10) != due;
+    }
+    EXPECT_EQ(blinks, 3);
+    EXPECT_EQ(wrong, 0) << "steps on which the blink and the chance disagree";
 }
 
 TEST_F(Family, the_first_member_talks_in_an_eight_step_cycle)
