@@ -55,6 +55,8 @@ void compose_strip(const OverlayStrip *s, const u8 *screen, i32 sy, u32 *texels,
             std::memcpy(dst, entering, (size_t)s->width * 4);
             continue;
         }
+        if (from < 0)
+            continue;  // its source lies above the picture: the row stays as the copy drew it
         const u8 *src = screen + (from / sy) * 320 + s->x;
         for (i32 c = 0; c < s->width; ++c)
             dst[c] = host_palette[src[c]];

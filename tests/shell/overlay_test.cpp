@@ -217,4 +217,24 @@ TEST_F(Overlay, a_strip_slides_its_area_down_with_the_entering_row_above)
     }
 }
 
+// A strip may begin above the picture: only rows of the picture move into it, and the target's
+// first row, whose source would lie above the picture, keeps what the screen copy drew there.
+TEST_F(Overlay, a_strip_from_above_the_picture_moves_only_rows_of_the_picture)
+{
+    for (i32 i = 0; i < 256; ++i)
+        host_palette[i] = 0xFF000000u + (u32)i;
+    std::vector<u8> screen(320 * 200);
+    for (i32 y = 0; y < 200; ++y)
+        std::memset(screen.data() + y * 320, y + 1, 320);
+    u8 entering[320];
+    std::memset(entering, 250, sizeof entering);
+    host_overlay_add_strip(0, -5, 320, 10, 255, entering);
+    std::vector<u32> picture(320 * 200);
+    host_overlay_compose(screen.data(), 1, picture.data(), 320 * 4);
+    EXPECT_EQ(picture[0] & 0xFF, 1u) << "row 0 as the screen copy drew it";
+    for (i32 ty = 1; ty < 5; ++ty)
+        EXPECT_EQ(picture[ty * 320 + 7] & 0xFF, (u32)ty) << "row " << ty << " from the row above";
+    EXPECT_EQ(picture[5 * 320] & 0xFF, 6u) << "below the area";
+}
+
 }  // namespace
