@@ -112,6 +112,25 @@ TEST(Art, sizes_the_game_computes_with)
 
 // Each glyph inks only columns 0..w-1 of the width its characters have, so the pen's advance of
 // width + 1 never runs into the next glyph; gauge pieces (width 0) ink column 0 only.
+// The archive's visitor is drawn straight into the picture of the wall, frame over frame; the
+// closed door he leaves behind must cover every pixel his walking and turning frames drew.
+TEST(Art, the_archive_visitors_closed_door_covers_all_his_frames)
+{
+    Sheet s = decode(166);
+    ASSERT_GE(s.images.size(), 25u);
+    const Canvas &door = s.images[9 - 1];  // at (2, 0)
+    struct Placed {
+        int first, last, x, y;
+    } frames[] = {{1, 8, 10, 17}, {22, 25, 10, 17}, {14, 21, 22, 37}};
+    for (const Placed &f : frames)
+        for (int e = f.first; e <= f.last; ++e) {
+            const Canvas &cv = s.images[(size_t)e - 1];
+            EXPECT_TRUE(f.x >= 2 && f.x + cv.w <= 2 + door.w && f.y >= 0 && f.y + cv.h <= door.h)
+                << "entry " << e << " (" << cv.w << "x" << cv.h << " at " << f.x << ", " << f.y
+                << ") reaches outside the door of " << door.w << "x" << door.h;
+        }
+}
+
 TEST(Art, font_glyphs_ink_only_within_their_width)
 {
     const int fonts[2][2] = {{3, 8}, {152, 7}};

@@ -226,11 +226,12 @@ void archive_visitor(std::vector<Canvas> &s)
     // Into the 56x45 picture at (232, 12): the door opening and closing (9..13 at (2, 0)), the
     // visitor walking (1..8 at (10, 17), his shadow 14..21 at (22, 37)) and turning (22..25).
     // Every frame is opaque: it is drawn straight over the last one.
+    // The door reaches the picture's last row, so the closed door covers all the visitor drew.
     for (int k = 0; k < 5; ++k) {
-        Canvas cv = art_canvas(48, 44, DOORWAY);
-        art_frame(cv, 0, 0, 48, 44, C_INK);
+        Canvas cv = art_canvas(48, 45, DOORWAY);
+        art_frame(cv, 0, 0, 48, 45, C_INK);
         int open = 40 - 10 * k;
-        art_fill(cv, 4, 2, open > 0 ? open : 0, 42, DOOR);
+        art_fill(cv, 4, 2, open > 0 ? open : 0, 43, DOOR);
         if (open > 4)
             art_pixel(cv, 4 + open - 3, 24, C_GOLD);
         art_set(s, 9 + k, cv);
