@@ -131,6 +131,20 @@ TEST(Art, the_archive_visitors_closed_door_covers_all_his_frames)
         }
 }
 
+// The shopkeeper turns his head by a head of its own drawn over the one he stands with: looking
+// his way (entry 4 of his head sheet) it must lie exactly on that head and change nothing.
+TEST(Art, the_shopkeepers_turning_head_lies_on_the_head_he_stands_with)
+{
+    Sheet heads = decode(174), shop = decode(197);
+    ASSERT_GE(heads.images.size(), 4u);
+    ASSERT_GE(shop.images.size(), 9u);
+    Canvas work = art_canvas(48, 94);
+    art_blit(work, shop.images[9 - 1], 6, 1);
+    Canvas turned = work;
+    art_blit(turned, heads.images[4 - 1], 17, 0);
+    EXPECT_EQ(turned.px, work.px);
+}
+
 TEST(Art, font_glyphs_ink_only_within_their_width)
 {
     const int fonts[2][2] = {{3, 8}, {152, 7}};

@@ -192,10 +192,11 @@ void estate_pile(std::vector<Canvas> &s, int number)
 
 void supermarket_keeper(std::vector<Canvas> &s)
 {
-    // Sheet 174: the shopkeeper's head turning (1..4 at (17, 0) of the 48x94 work).
+    // Sheet 174: the shopkeeper's head turning (1..4 at (17, 0) of the 48x94 work), centred on
+    // the head of the shopkeeper standing at (6, 1) (sheet 197, entry 9), which is at (22, 8).
     for (int k = 1; k <= 4; ++k) {
-        Canvas cv = art_canvas(24, 16);
-        head(cv, 12, 8, 6, k - 2 > 1 ? 1 : k - 2, k == 3);
+        Canvas cv = art_canvas(16, 16);
+        head(cv, 5, 8, 6, k - 2 > 1 ? 1 : k - 2, k == 3);
         art_set(s, k, cv);
     }
 }
