@@ -55,8 +55,9 @@ using namespace room_anim;
 
 namespace {
 
-constexpr u16 SALT_NEWS = 0x3106;
-constexpr u16 SALT_STUDIO = 0x3116;
+// Salts of the scenery's own chances, apart from the rules' ones (small numbers).
+constexpr u16 SALT_NEWS = 0x0A00;
+constexpr u16 SALT_STUDIO = 0x0B00;
 constexpr u16 OFFICE_BASE = 0;
 constexpr u16 SUPERMARKET_BASE = 0;
 constexpr u16 SUPERMARKET_MENU = 1;

@@ -18,7 +18,7 @@ namespace {
 using namespace room_anim;
 
 constexpr u16 SALT_VISITOR = 1;
-constexpr u16 SALT_DEALER = 0x3126;
+constexpr u16 SALT_DEALER = 0x0C00;  // the clerk's own chance, apart from the dealer's offers
 constexpr i16 REGION_ARCHIVE = 1, REGION_SCRIPT_AGENCY = 3, REGION_FILM_AGENCY = 5;
 constexpr i16 VISITOR_PASSES = 10;
 constexpr i16 VISITOR_LAST = 34;

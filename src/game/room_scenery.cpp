@@ -18,7 +18,7 @@ constexpr i16 OFFICE_PILE_DRAWN_MAX = 36;
 constexpr i16 OFFICE_PILE_BASE_X = 155;
 constexpr i16 OFFICE_PILE_BASE_Y = 72;
 constexpr i16 NOTICE_WITH_LETTER = 41;
-constexpr u16 SALT_PAPERS = 0x3146;
+constexpr u16 SALT_PAPERS = 0x0D00;  // the piles' jitter, apart from the rules' chances
 constexpr int GAME_VAR_DESK_FIRST = 42;  // words 42..46: x of the five desk screenplays
 constexpr int GAME_VAR_NOTICE_BASE_WORD = 58;
 
