@@ -24,10 +24,12 @@ import time
 
 TICKS = os.sysconf("SC_CLK_TCK")
 
-# The intro runs until a key: a key nothing after it answers ('-'), pressed every half second,
-# ends it as a player would. The title is then still; the building scene starts a new game and
-# leaves the boss's review for the building (room 0), where the figures walk.
-INTRO_PRESSES = ",".join(f"{ms}:-" for ms in range(500, 60000, 500))
+# The intro runs until a key: a key nothing after it answers ('-'), pressed every half second
+# from the end of its pause for some seconds, ends it as a player would (a short list: the
+# script's keys are looked up on every poll, a cost no player's game has). The title is then
+# still; the building scene starts a new game and leaves the boss's review for the building
+# (room 0), where the figures walk.
+INTRO_PRESSES = ",".join(f"{ms}:-" for ms in range(5500, 12000, 500))
 
 SCENES = {
     "title": {"QUENBO_STARTKEYS": INTRO_PRESSES},
@@ -110,7 +112,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("programs", nargs="+")
     parser.add_argument("--seconds", type=float, default=10.0)
-    parser.add_argument("--settle", type=float, default=8.0)
+    parser.add_argument("--settle", type=float, default=14.0)
     parser.add_argument("--starts", type=int, default=5)
     args = parser.parse_args()
 
