@@ -2,6 +2,7 @@
 // then the server goes away and the program ends promptly with status 1. Both run only under
 // xvfb-run (their CTest entry sets QUENBO_REAL_WINDOW), in this order: the second kills it.
 #include "process/process_run.h"
+#include "process/x11_process.h"
 
 #include <gtest/gtest.h>
 
@@ -20,36 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Probe {
-    pid_t pid = -1;
-    fs::path out;  // standard output and standard error
-};
+using Probe = X11Proc;
 
 Probe start_probe(const fs::path &dir, const char *run_ms)
 {
-    Probe p;
-    p.out = dir / "out.txt";
-    p.pid = fork();
-    if (p.pid == 0) {
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("PROBE_RUN_MS", run_ms, 1);
-        setenv("QUENBO_SAVEDIR", (dir / "save").c_str(), 1);
-        int fd = open(p.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        std::string exe = (dir / "quenbo").string();
-        execl(exe.c_str(), exe.c_str(), (char *)nullptr);
-        _exit(99);
-    }
-    return p;
+    return x11_start(dir, {std::string("PROBE_RUN_MS=") + run_ms});
 }
 
-std::string read_text(const fs::path &p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
+std::string read_text(const fs::path &p) { return x11_read(p); }
 
 // Waits for the text in the output; false when the time runs out or the probe ended.
 bool wait_for_text(const Probe &p, const std::string &text, int seconds)

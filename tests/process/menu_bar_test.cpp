@@ -3,6 +3,7 @@
 // screen and the New-game question. Each step waits for what the program reported (its output
 // and the menu's log lines), never for a fixed time.
 #include "process/process_run.h"
+#include "process/x11_process.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,7 @@ namespace {
 
 constexpr int BAR = 20;  // the bar's height in window points
 
-struct Proc {
-    pid_t pid = -1;
-    fs::path out;  // standard output and standard error together
-};
+using Proc = X11Proc;
 
 bool usable()
 {
@@ -45,38 +43,16 @@ fs::path stage(const char *exe, const char *tag)
     return dir;
 }
 
-// Starts the staged program on the X server with the variables (NAME=value).
+// Starts the staged program on the X server with the variables (NAME=value), English texts and
+// the menu's log lines.
 Proc start(const fs::path &dir, const std::vector<std::string> &vars)
 {
-    Proc p;
-    p.out = dir / "out.txt";
-    p.pid = fork();
-    if (p.pid == 0) {
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("QUENBO_NOSOUND", "1", 1);
-        setenv("QUENBO_MENULOG", "1", 1);
-        setenv("LANGUAGE", "en", 1);
-        setenv("QUENBO_SAVEDIR", (dir / "save").c_str(), 1);
-        for (const std::string &v : vars) {
-            size_t eq = v.find('=');
-            setenv(v.substr(0, eq).c_str(), v.substr(eq + 1).c_str(), 1);
-        }
-        int fd = open(p.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        std::string exe = (dir / "quenbo").string();
-        execl(exe.c_str(), exe.c_str(), (char *)nullptr);
-        _exit(99);
-    }
-    return p;
+    std::vector<std::string> all = {"QUENBO_NOSOUND=1", "QUENBO_MENULOG=1", "LANGUAGE=en"};
+    all.insert(all.end(), vars.begin(), vars.end());
+    return x11_start(dir, all);
 }
 
-std::string read_text(const fs::path &p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
+std::string read_text(const fs::path &p) { return x11_read(p); }
 
 // Waits until the output holds text at or after position from; its position, or npos.
 size_t wait_for(const Proc &p, const std::string &text, size_t from = 0, int seconds = 60)
