@@ -1,6 +1,7 @@
 // The room manager: the stack and its limits, the owner of a room, leaving into the building,
 // the pause's kept time, the save screen's Escape, and what room changes cost in memory and time.
 #include "runtime/game_data_setup.h"
+#include "game/building_start_fixture.h"
 
 #include "game/building_figures.h"
 #include "game/building_lift.h"
@@ -15,27 +16,13 @@
 
 namespace {
 
-class RoomManager : public GameDataTest {
+class RoomManager : public BuildingStartTest {
 protected:
     void SetUp() override
     {
         GameDataTest::SetUp();
         testhost_set_sleep_advances(1);
-        u32 length = 0;
-        const u8 *t = resource_bytes(208, &length);
-        ASSERT_EQ(length, 6084u);
-        std::memcpy(seg_ptr(PLAYER_RECORDS), t + 216, 92);
-        std::memcpy(seg_ptr(BUILDING_FIGURES), t + 4068, 180);
-        std::memcpy(seg_ptr(BUILDING_FLOORS), t + 4248, 1708);
-        seg_set_i16(HUMAN_PLAYER, 1);
-        seg_set_i16(BUILDING_HUMAN_FIGURE, 0);
-        seg_set_u32(GFX_ROOM_VIEW, gfx_new_bitmap(320, 120));
-        seg_set_i16(GAME_SPEED, 30);
-        game_var_set(GAME_VAR_STEP_RATE, 12);
-        clock_resume();
-        seg_set_i16(ROOM_CURRENT, ROOM_BUILDING);
-        seg_set_i16(GAME_PHASE, GAME_PHASE_RUNNING);
-        seg_set_i16(GAME_SIM_HOLD, 1);
+        building_start_state();
     }
     FigureRecord *human() { return building_figure(0); }
     i16 top() { return seg_i16(ROOM_STACK_TOP); }

@@ -3,6 +3,7 @@
 // the advertising agency with ten rack offers, and clicks put through the hotspot table.
 #pragma once
 #include "runtime/game_data_setup.h"
+#include "game/building_start_fixture.h"
 #include "rooms/hit_point_fixture.h"
 
 #include "game/game_main.h"
@@ -23,27 +24,15 @@
 
 constexpr i32 MONEY = 500000;
 
-class AgencyRoom : public GameDataTest {
+class AgencyRoom : public BuildingStartTest {
 protected:
     void SetUp() override
     {
         GameDataTest::SetUp();
-        u32 length = 0;
-        const u8 *t = resource_bytes(208, &length);
-        ASSERT_EQ(length, 6084u);
-        std::memcpy(seg_ptr(PLAYER_RECORDS), t + 216, 92);
-        std::memcpy(seg_ptr(BUILDING_FIGURES), t + 4068, 180);
-        std::memcpy(seg_ptr(BUILDING_FLOORS), t + 4248, 1708);
-        seg_set_i16(HUMAN_PLAYER, 1);
-        seg_set_i16(BUILDING_HUMAN_FIGURE, 0);
-        seg_set_u32(GFX_ROOM_VIEW, gfx_new_bitmap(320, 120));
-        seg_set_i16(GAME_SPEED, 30);
+        building_start_state();
+        if (HasFatalFailure())
+            return;
         seg_set_i16(GAME_DAY, 4);
-        game_var_set(GAME_VAR_STEP_RATE, 12);
-        clock_resume();
-        seg_set_i16(ROOM_CURRENT, ROOM_BUILDING);
-        seg_set_i16(GAME_PHASE, GAME_PHASE_RUNNING);
-        seg_set_i16(GAME_SIM_HOLD, 1);
         human()->money = MONEY;
         human()->image = 30;
         station_block(1)->totals.reach = 1000;
