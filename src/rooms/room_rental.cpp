@@ -63,6 +63,9 @@ void sign_click()
                 ui_yes_no_box(txt_format(txt_text(TEXT_FOR_RENT), st->rent * 3 / 2, st->size), 0);
                 room_set_substate(RENTAL_RENT_QUESTION);
             }
+            // The box is drawn into the room view; put it on the screen now, which also takes away
+            // a card resting there (a card's leaving the sub-state does not erase it).
+            gfx_present();
             return;  // the signs do not overlap
         }
     }

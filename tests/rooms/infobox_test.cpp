@@ -5,6 +5,7 @@
 
 #include "game/building_board.h"
 #include "rooms/infobox.h"
+#include "rooms/room_studio.h"
 #include "rooms/infobox_hit.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/gfx_present.h"
@@ -681,3 +682,26 @@ TEST_F(Hover, a_candidate_card_only_for_a_place_with_a_person)
 }
 
 }  // namespace
+
+// A click on the human's own sign while its card rests on the screen opens the give-up question:
+// the box is shown at once and the card, which only lives on the screen, goes with the present.
+TEST_F(Hover, rental_question_is_shown_over_a_resting_card)
+{
+    enter(ROOM_STUDIO_RENTAL, 1);
+    seg_set_i16(GAME_SIM_HOLD, 0);
+    const i16 floor = 6, door = 0;
+    i16 s = floor_record(floor)->rent_index[door];
+    ASSERT_GE(s, 1);
+    studio_record(s)->renter = 1;
+    studio_record(s)->pending = 0;
+    i16 x = 0, y = 0;
+    building_sign_screen_pos(floor, door, &x, &y);
+    ASSERT_EQ(hover((i16)(x + 3), (i16)(y + 7)), 5000 + 10 * floor + door);
+    std::vector<u8> with_card(host_screen, host_screen + sizeof host_screen);
+    room_dispatch_click();
+    ASSERT_EQ(room_substate(), RENTAL_RELEASE_QUESTION);
+    infobox_hit_test();
+    auto shown = [&](int px, int py) { return host_screen[py * 320 + px] != with_card[(size_t)(py * 320 + px)]; };
+    EXPECT_TRUE(shown(160, 50)) << "the question box is on the screen";
+    EXPECT_TRUE(shown(40, 20)) << "the card is gone";
+}
