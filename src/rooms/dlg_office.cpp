@@ -27,7 +27,8 @@ constexpr i16 POPUP_TEXT = 1;
 constexpr i16 TEXT_GENRE_FIRST = 27;  // film genres 1..10, then 37 "Series"
 constexpr i16 TEXT_OPTION_ON = 90;
 constexpr i16 TEXT_OPTION_OFF = 91;
-constexpr i16 ICON_GLYPH_FIRST = 192;
+constexpr i16 ICON_GLYPH_FIRST = 0xC0;  // six fill icons, one per shelf state 0..5
+constexpr i16 FORMAT_V_OFFSET = 64;     // "#v" writes its argument less 64
 
 namespace {
 
@@ -89,7 +90,7 @@ void dlg_genre_menu(i16 x, i16 y, i16 mode)
         return;
     std::string lines;
     for (int g = 1; g <= SHELF_SERIES; ++g) {
-        char *line = txt_format("#v #s", ICON_GLYPH_FIRST + seg_i16(GENRE_MENU_STATES + 2u * (u32)g),
+        char *line = txt_format("#v #s", FORMAT_V_OFFSET + ICON_GLYPH_FIRST + seg_i16(GENRE_MENU_STATES + 2u * (u32)g),
                                 txt_text((i16)(TEXT_GENRE_FIRST + g - 1)));
         if (g > 1)
             lines += '~';

@@ -10,7 +10,10 @@
 #include "runtime/gfx_sheet.h"
 #include "runtime/gfx_draw.h"
 #include "runtime/txt_font.h"
+#include "runtime/txt_format.h"
+#include "runtime/txt_table.h"
 #include "runtime/res.h"
+#include "rooms/dlg_office.h"
 #include "rooms/room_agency.h"
 #include "rooms/room_studio.h"
 #include "sim/archive.h"
@@ -192,6 +195,32 @@ TEST_F(Archive, the_series_tool_names_only_the_places_the_shelf_holds)
         EXPECT_EQ(room_substate(), ARCHIVE_IDLE);
         EXPECT_EQ(game_var(GAME_VAR_POINTER_SHAPE), POINTER_ARROW);
     }
+}
+
+// Each line of the genre menu starts with the icon of its shelf's fill (four shelves, a full
+// one wanted by the bag), not with whatever letter sits 64 codes lower in the font.
+TEST_F(Archive, the_genre_menu_marks_each_line_with_its_fill_icon)
+{
+    seg_set_u32(TXT_FONT_SHEET, gfx_load_sheet(RES_FONT));
+    LibraryShelves *lib = library_shelves(1);
+    lib->count[2] = 4;
+    lib->count[SHELF_SERIES] = 2;
+    own_film(31, 2, false);
+    bag({31});
+    click(240, 20);
+    ASSERT_EQ(room_substate(), ARCHIVE_GENRE_MENU);
+    std::vector<u8> menu(host_screen, host_screen + sizeof host_screen);
+    dlg_genre_menu(0, 0, 1);
+    std::string text;
+    for (i16 g = 1; g <= SHELF_SERIES; ++g) {
+        i16 state = g == 2 ? 5 : g == SHELF_SERIES ? 2 : 0;
+        text += std::string(g > 1 ? "~" : "") + (char)(0xC0 + state) + " " + txt_text((i16)(26 + g));
+    }
+    char *copy = txt_format("#s", text.c_str());
+    i16 slot = ui_popup_open(18, 1, 29, 12, copy, UI_POPUP_TEXT);
+    std::vector<u8> expected(host_screen, host_screen + sizeof host_screen);
+    ui_popup_close(slot);
+    EXPECT_TRUE(menu == expected) << "the lines begin with the icon glyphs 0xC0..0xC5";
 }
 
 // The studio entered through a door of studio STUDIO, size 3, rented by the human, with
