@@ -71,8 +71,10 @@ void office(std::vector<Canvas> &s)
     art_disc(light, 8, 6, 2, C_WHITE);
     art_set(s, 8, light);
     // Entry 2: the pile's base, a tray; 3..6 small papers; 7 a big folder of the tall pile.
-    Canvas tray = art_canvas(40, 6, art_rgb(2, 1, 0));
-    art_frame(tray, 0, 0, 40, 6, C_INK);
+    // Drawn at (122, 69), the tray keeps to its right part under the pile (x 148 on) and leaves
+    // the computer at x 121..144 in sight.
+    Canvas tray = art_canvas(40, 6);
+    art_box(tray, 26, 0, 14, 6, art_rgb(2, 1, 0), C_INK);
     art_set(s, 2, tray);
     art_set(s, 3, paper(8, 4, PAPER_A));
     art_set(s, 4, paper(8, 4, PAPER_B));
@@ -114,7 +116,9 @@ void studio(std::vector<Canvas> &s)
     // The crew in the 80x83 work: camera man (1, at (4, 0)), cable reel (2, at (4, 49)), the
     // crew turning to a message box (3..5), the floor light (6), the props men (7..10), their
     // gestures under the box (11..14) and the turning studio lamp (15..17 at (41, 4)).
-    art_set(s, 1, person(24, 44, art_rgb(3, 1, 1), 1, 1, 1));
+    // The crew man stands left of the MENU sign (x 14 of the room): 10 px wide at x 4, 7 px
+    // wide where he turns at x 7.
+    art_set(s, 1, person(10, 44, art_rgb(3, 1, 1), 1, 1, 1));
     Canvas reel = art_canvas(24, 30);
     art_disc(reel, 12, 15, 11, C_DARK);
     art_disc(reel, 12, 15, 4, C_LIGHT);
@@ -122,8 +126,8 @@ void studio(std::vector<Canvas> &s)
     Canvas reel2 = reel;
     art_fill(reel2, 10, 2, 4, 26, C_LIGHT);
     art_set(s, 3, reel2);
-    art_set(s, 4, person(24, 44, art_rgb(3, 1, 1), 0, 2, 0));
-    art_set(s, 5, person(24, 44, art_rgb(3, 1, 1), -1, 2, 1));
+    art_set(s, 4, person(7, 44, art_rgb(3, 1, 1), 0, 2, 0));
+    art_set(s, 5, person(7, 44, art_rgb(3, 1, 1), -1, 2, 1));
     Canvas spot = art_canvas(16, 8, LAMP_ON);
     art_frame(spot, 0, 0, 16, 8, C_INK);
     art_set(s, 6, spot);
