@@ -50,7 +50,8 @@ void tile_set(std::vector<Canvas> &sheet, int first, u8 fill, u8 edge, u8 light)
 // Band end cap of style s (1..3): 6 px wide, 8 rows, rounded towards its side.
 Canvas band_cap(int s, bool left)
 {
-    const u8 colours[4] = {0, art_rgb(1, 2, 4), art_rgb(4, 1, 1), art_rgb(1, 3, 1)};
+    // Light tints, so that the cards' dark text stays readable on every band.
+    const u8 colours[4] = {0, art_rgb(3, 4, 5), art_rgb(5, 3, 3), art_rgb(3, 5, 3)};
     Canvas cv = art_canvas(6, 8, colours[s]);
     art_fill(cv, 0, 0, 6, 1, C_INK);
     art_fill(cv, 0, 7, 6, 1, C_INK);
@@ -143,7 +144,7 @@ void band_sheet(std::vector<Resource> &out)
     art_fill(cabin, 1, 17, 14, 2, art_rgb(2, 1, 0));
     art_set(sheet, 10, cabin);
     art_numbered(sheet, 11, 14, 8, 8, art_scheme(7));
-    const u8 middles[3] = {art_rgb(1, 2, 4), art_rgb(4, 1, 1), art_rgb(1, 3, 1)};
+    const u8 middles[3] = {art_rgb(3, 4, 5), art_rgb(5, 3, 3), art_rgb(3, 5, 3)};  // as the caps
     for (int s = 1; s <= 3; ++s) {
         Canvas mid = art_canvas(8, 8, middles[s - 1]);
         art_fill(mid, 0, 0, 8, 1, C_INK);
