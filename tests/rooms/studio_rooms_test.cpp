@@ -275,6 +275,15 @@ protected:
         return false;
     }
     StudioRecord *studio() { return studio_record(STUDIO); }
+    // Screenplay 9, an episode with no roles, alone in the holdings' first place.
+    void hold_screenplay_9()
+    {
+        ScriptHolding *h = script_holding(1, 0);
+        h->script = 9;
+        h->next_episode = 1;
+        seg_set_i16(SCRIPT_HOLDING_COUNTS + 2, 1);
+        std::memset(&script_record(9)->episodes[0], 0, sizeof(ScriptEpisode));
+    }
     ScriptRole &role(int r) { return script_record(SCRIPT)->episodes[0].roles[r - 1]; }
     // A candidate for the cast role whose humour, appearance and skill are all v.
     void cast(i16 v)
@@ -452,11 +461,7 @@ TEST_F(StudioRoom, a_finished_own_production_keeps_its_screenplay_until_its_film
     EXPECT_FALSE(carrying());
     EXPECT_EQ(studio()->script, SCRIPT);
 
-    ScriptHolding *h = script_holding(1, 0);
-    h->script = 9;
-    h->next_episode = 1;
-    seg_set_i16(SCRIPT_HOLDING_COUNTS + 2, 1);
-    std::memset(&script_record(9)->episodes[0], 0, sizeof(ScriptEpisode));
+    hold_screenplay_9();
     click(250, 30);
     ASSERT_EQ(room_substate(), STUDIO_CARRY_HELD);
     click(260, 90);
@@ -475,11 +480,7 @@ TEST_F(StudioRoom, a_finished_own_production_keeps_its_screenplay_until_its_film
 // other came from: neither screenplay is lost.
 TEST_F(StudioRoom, escape_after_a_swap_keeps_both_screenplays)
 {
-    ScriptHolding *h = script_holding(1, 0);
-    h->script = 9;
-    h->next_episode = 1;
-    seg_set_i16(SCRIPT_HOLDING_COUNTS + 2, 1);
-    std::memset(&script_record(9)->episodes[0], 0, sizeof(ScriptEpisode));
+    hold_screenplay_9();
     click(250, 30);
     ASSERT_EQ(room_substate(), STUDIO_CARRY_HELD);
     click(260, 90);
