@@ -7,6 +7,7 @@
 #include "runtime/clock.h"
 #include "runtime/game_vars.h"
 #include "runtime/rand.h"
+#include "runtime/rand_draw.h"
 #include "runtime/timer.h"
 #include "sim/event.h"
 #include "sim/records.h"
@@ -69,16 +70,8 @@ protected:
     // The next rand_range(n, salt) draws want: the test host's timer is set to a tick that gives it.
     void draw_next(i16 n, u16 salt, i16 want)
     {
-        for (u32 t = 0; t <= 0xFFFF; ++t) {
-            timer_set((u16)t);
-            rand_forget_state();
-            if (rand_range(n, salt) == want) {
-                timer_set((u16)t);
-                rand_forget_state();
-                return;
-            }
-        }
-        FAIL() << "no tick draws " << want << " of " << n;
+        if (!rand_draw_next(n, salt, want))
+            FAIL() << "no tick draws " << want << " of " << n;
     }
 
     // The door (floor, slot) of the room with the owner (0: any), or {0, -1}.

@@ -4,6 +4,7 @@
 #include "sim/rival_measure.h"
 
 #include "rival_fixture.h"
+#include "runtime/rand_draw.h"
 
 #include <functional>
 
@@ -22,16 +23,8 @@ protected:
     // The next rand_range(n, salt) draws want: the test host's timer is set to a tick that gives it.
     void draw_next(i16 n, u16 salt, i16 want)
     {
-        for (u32 t = 0; t <= 0xFFFF; ++t) {
-            timer_set((u16)t);
-            rand_forget_state();
-            if (rand_range(n, salt) == want) {
-                timer_set((u16)t);
-                rand_forget_state();
-                return;
-            }
-        }
-        FAIL() << "no tick draws " << want << " of " << n;
+        if (!rand_draw_next(n, salt, want))
+            FAIL() << "no tick draws " << want << " of " << n;
     }
     // Every slot of yesterday gave player p the share given (reach 1000 for everyone).
     void yesterday_share(int p, int share)
