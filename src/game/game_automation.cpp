@@ -21,6 +21,10 @@ namespace {
 // Port-only: never saved.
 struct AutomationState {
     i32 debug_room_count = 0;  // QUENBO_ROOM entries already made
+    // The title's switches, read at the first title pass: the title asks on every pass.
+    bool title_switches_read = false;
+    i32 load = 0;      // QUENBO_LOAD
+    i32 new_game = 0;  // QUENBO_NEWGAME
 };
 AutomationState automation;
 
@@ -45,7 +49,7 @@ bool is_door_to(const FloorRecord *f, int k, i16 t)
 
 }  // namespace
 
-void game_automation_reset() { automation.debug_room_count = 0; }
+void game_automation_reset() { automation = AutomationState(); }
 
 i16 game_find_door(i16 t, i16 *floor, i16 *slot)
 {
@@ -71,11 +75,16 @@ i16 game_find_door(i16 t, i16 *floor, i16 *slot)
 
 void game_automation_title()
 {
-    i32 load = host_env_int("QUENBO_LOAD");
+    if (!automation.title_switches_read) {
+        automation.title_switches_read = true;
+        automation.load = host_env_int("QUENBO_LOAD");
+        automation.new_game = host_env_int("QUENBO_NEWGAME");
+    }
+    i32 load = automation.load;
     // Acts once: a refused or missing slot is reported and the title stays.
     if (room_current() == ROOM_TITLE && load > 0)
         room_load_from_title(load);
-    i32 new_game = host_env_int("QUENBO_NEWGAME");
+    i32 new_game = automation.new_game;
     if (room_current() == ROOM_SAVE_LOAD && new_game != 0)
         room_back();
     if (room_current() == ROOM_TITLE && new_game != 0) {

@@ -11,5 +11,5 @@ void game_automation_running();
 // The door of the building leading to room t: the first floor (from 0) with one decides, and on
 // it the last door owned by the human, else the first. 1 with *floor and *slot set, else 0.
 i16 game_find_door(i16 t, i16 *floor, i16 *slot);
-// Forgets the count of scripted entries made (tests).
+// Forgets the count of scripted entries made and the title's switches as read (tests).
 void game_automation_reset();
