@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -32,8 +33,19 @@ struct ShotList {
     u32 fired;
 };
 
+// A key or click list, read with the others and asked for its entry at the script's index on
+// every poll: the entry is parsed again only when the index moved.
+template <typename Entry> struct EntryList {
+    std::string text;
+    i32 parsed = -1;  // the index `found` and `entry` belong to; -1: none parsed yet
+    i32 found = 0;
+    Entry entry = {};
+};
+
 struct ScriptState {
     bool loaded = false;
+    EntryList<ScriptKey> keys = {}, start_keys = {};
+    EntryList<ScriptClick> clicks = {};
     PointList moves = {}, absmoves = {}, sdlmoves = {}, sdlclicks = {};
     ScriptName sdlkeys[HOST_SCRIPT_MAX_MARKED] = {};
     i32 sdlkey_count = 0;
@@ -60,11 +72,33 @@ void load_shots(const char *var, ShotList *l)
     l->count = host_parse_shots(std::getenv(var), l->entries, HOST_SCRIPT_MAX_MARKED);
 }
 
+template <typename Entry> void load_entries(const char *var, EntryList<Entry> *l)
+{
+    const char *v = std::getenv(var);
+    l->text = v ? v : "";
+}
+
+// Entry `index` of the list as the parser reads it: 1 with *out set, else 0.
+template <typename Entry>
+i32 entry_at(EntryList<Entry> *l, i32 index, i32 (*parse)(const char *, i32, Entry *), Entry *out)
+{
+    if (l->parsed != index) {
+        l->parsed = index;
+        l->found = parse(l->text.c_str(), index, &l->entry);
+    }
+    if (l->found)
+        *out = l->entry;
+    return l->found;
+}
+
 void ensure_loaded()
 {
     if (script.loaded)
         return;
     script.loaded = true;
+    load_entries("QUENBO_KEYS", &script.keys);
+    load_entries("QUENBO_STARTKEYS", &script.start_keys);
+    load_entries("QUENBO_CLICKS", &script.clicks);
     load_points("QUENBO_MOVES", &script.moves);
     load_points("QUENBO_ABSMOVES", &script.absmoves);
     load_points("QUENBO_SDLMOVES", &script.sdlmoves);
@@ -171,7 +205,7 @@ template <typename Fn> void fire_due_points(PointList *l, u32 now, Fn fn)
 u16 click_step(u32 now)
 {
     ScriptClick c;
-    if (!host_parse_click_entry(std::getenv("QUENBO_CLICKS"), script.click_index, &c))
+    if (!entry_at(&script.clicks, script.click_index, host_parse_click_entry, &c))
         return 0;
     switch (script.click_phase) {
     case 0:
@@ -267,8 +301,9 @@ i32 host_script_next_key()
 {
     // QUENBO_STARTKEYS first: its times count from the start even under QUENBO_SCRIPT_ROOM, for
     // what stands before the script's room (the intro's end).
+    ensure_loaded();
     ScriptKey k;
-    if (host_parse_key_entry(std::getenv("QUENBO_STARTKEYS"), script.start_key_index, &k) &&
+    if (entry_at(&script.start_keys, script.start_key_index, host_parse_key_entry, &k) &&
         (i64)host_ticks_ms() >= k.ms) {
         script.start_key_repeat += 1;
         if (script.start_key_repeat >= k.count) {
@@ -277,7 +312,7 @@ i32 host_script_next_key()
         }
         return k.key;
     }
-    if (!host_parse_key_entry(std::getenv("QUENBO_KEYS"), script.key_index, &k))
+    if (!entry_at(&script.keys, script.key_index, host_parse_key_entry, &k))
         return -1;
     if (!due(k.ms, host_ticks_ms()))
         return -1;
