@@ -126,11 +126,14 @@ i16 room_find_hotspot(i16 ignore_owner)
     i16 room = room_current();
     i16 substate = (i16)room_substate();
     i16 owner_ok = human_player() == game_var(GAME_VAR_ROOM_OWNER) || ignore_owner == 1;
+    // The hover test asks on every pass: the hit point is taken once and the room, which rules
+    // out most rows, is compared before the rectangle (the tests have no side effects).
+    i16 x = input_hotspot_x(), y = input_hotspot_y();
     for (int row = 0; row < HOTSPOT_COUNT; ++row) {
         const HotspotEntry *e = seg_at<HotspotEntry>(HOTSPOT_TABLE + 12u * (u32)row);
-        if (!input_pointer_in_rect(e->x1, e->y1, e->x2, e->y2))
-            continue;
         if (e->room != room)
+            continue;
+        if (!input_point_in_rect(x, y, e->x1, e->y1, e->x2, e->y2))
             continue;
         if (e->substate != substate && e->substate != -1)
             continue;

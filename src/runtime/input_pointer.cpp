@@ -68,8 +68,7 @@ i16 input_hotspot_y()
 
 i16 input_pointer_in_rect(i16 x1, i16 y1, i16 x2, i16 y2)
 {
-    i16 x = input_hotspot_x(), y = input_hotspot_y();
-    return x1 <= x && x <= x2 && y1 <= y && y <= y2 ? 1 : 0;
+    return input_point_in_rect(input_hotspot_x(), input_hotspot_y(), x1, y1, x2, y2);
 }
 
 void input_install_cursor() { host_set_cursor_provider(input_cursor_callback); }

@@ -42,6 +42,11 @@ i16 input_hotspot_x();
 i16 input_hotspot_y();
 // 1 when the hit point lies in x1..x2 x y1..y2, edges included; else 0.
 i16 input_pointer_in_rect(i16 x1, i16 y1, i16 x2, i16 y2);
+// The same for a hit point (x, y) taken once for many rectangles.
+inline i16 input_point_in_rect(i16 x, i16 y, i16 x1, i16 y1, i16 x2, i16 y2)
+{
+    return x1 <= x && x <= x2 && y1 <= y && y <= y2 ? 1 : 0;
+}
 // Registers input_cursor_callback as the shell's cursor provider.
 void input_install_cursor();
 // The cursor provider: clamps the position (1/256 pixel) and returns the pointer's pixels with
