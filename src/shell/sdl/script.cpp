@@ -110,6 +110,14 @@ void ensure_loaded()
     script.origin_room = host_env_int("QUENBO_SCRIPT_ROOM");
 }
 
+// Whether every entry of a list of `count` is marked in `bits`. A list with nothing left to fire
+// does not read the clock: the polls ask every list several times per pass.
+bool all_marked(u32 bits, i32 count)
+{
+    u32 every = count >= 32 ? ~0u : (1u << count) - 1u;
+    return (bits & every) == every;
+}
+
 bool due(i64 ms, u32 now)
 {
     ensure_loaded();
@@ -240,6 +248,8 @@ void host_inject_sdl_clicks()
 {
     ensure_loaded();
     PointList *l = &script.sdlclicks;
+    if (all_marked(l->released, l->count))
+        return;
     u32 now = host_ticks_ms();
     for (i32 i = 0; i < l->count; ++i) {
         const ScriptPoint &p = l->entries[i];
@@ -259,6 +269,8 @@ void host_inject_sdl_clicks()
 void host_inject_sdl_keys()
 {
     ensure_loaded();
+    if (all_marked(script.sdlkeys_fired, script.sdlkey_count))
+        return;
     u32 now = host_ticks_ms();
     for (i32 i = 0; i < script.sdlkey_count; ++i) {
         if ((script.sdlkeys_fired & (1u << i)) || !due(script.sdlkeys[i].ms, now))
@@ -273,8 +285,11 @@ void host_inject_sdl_keys()
 void host_take_timed_screenshots()
 {
     ensure_loaded();
-    u32 now = host_ticks_ms();
     ShotList *s = &script.screenshots;
+    ShotList *o = &script.outshots;
+    if (all_marked(s->fired, s->count) && all_marked(o->fired, o->count))
+        return;
+    u32 now = host_ticks_ms();
     for (i32 i = 0; i < s->count; ++i) {
         if ((s->fired & (1u << i)) || !due(s->entries[i].ms, now))
             continue;
@@ -284,7 +299,6 @@ void host_take_timed_screenshots()
         else
             host_save_screenshot_indexed(s->entries[i].path);
     }
-    ShotList *o = &script.outshots;
     for (i32 i = 0; i < o->count; ++i) {
         if ((o->fired & (1u << i)) || !due(o->entries[i].ms, now))
             continue;
@@ -327,6 +341,12 @@ i32 host_script_next_key()
 u16 host_script_mouse_step()
 {
     ensure_loaded();
+    ScriptClick c;
+    if (all_marked(script.moves.fired, script.moves.count) &&
+        all_marked(script.absmoves.fired, script.absmoves.count) &&
+        all_marked(script.sdlmoves.fired, script.sdlmoves.count) &&
+        !entry_at(&script.clicks, script.click_index, host_parse_click_entry, &c))
+        return 0;
     u32 now = host_ticks_ms();
     fire_due_points(&script.moves, now, [](const ScriptPoint &p) {
         script.move_x += (float)p.a;

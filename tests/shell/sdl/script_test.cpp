@@ -121,6 +121,23 @@ TEST_F(Script, moves_give_relative_motion_once)
     EXPECT_EQ(dy, 0);
 }
 
+// A list of the most entries a script holds fires every one: the poll skips a list only once
+// all of its entries have fired.
+TEST_F(Script, a_full_move_list_fires_every_entry)
+{
+    std::string list;
+    for (i32 i = 0; i < HOST_SCRIPT_MAX_MARKED; ++i)
+        list += (i ? ",0:1:" : "0:1:") + std::to_string(i);
+    set("QUENBO_MOVES", list);
+    i16 dx, dy;
+    u16 b;
+    host_read_mouse(&dx, &dy, &b);
+    EXPECT_EQ(dx, HOST_SCRIPT_MAX_MARKED);
+    EXPECT_EQ(dy, HOST_SCRIPT_MAX_MARKED * (HOST_SCRIPT_MAX_MARKED - 1) / 2);
+    host_read_mouse(&dx, &dy, &b);
+    EXPECT_EQ(dx, 0);
+}
+
 TEST_F(Script, a_scripted_mouse_hides_real_motion_from_the_game)
 {
     set("QUENBO_CLICKS", at(100000));
