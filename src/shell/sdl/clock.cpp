@@ -27,6 +27,7 @@ struct PacingState {
     i32 present_suppressed = 0;
     i32 framelog = -1;  // -1 until QUENBO_FRAMELOG is looked at
     i32 slack_set = 0;
+    u64 counter_hz = 0;  // the performance counter's rate, fixed for the process; 0 until asked
 };
 PacingState pacing;
 
@@ -66,7 +67,10 @@ u32 host_ticks_ms() { return SDL_GetTicks(); }
 
 u64 host_time_us()
 {
-    return host_counter_to_us(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency());
+    // Read several times per poll: the rate is asked once.
+    if (pacing.counter_hz == 0)
+        pacing.counter_hz = SDL_GetPerformanceFrequency();
+    return host_counter_to_us(SDL_GetPerformanceCounter(), pacing.counter_hz);
 }
 
 void host_delay_ms(u32 ms) { SDL_Delay(ms); }
