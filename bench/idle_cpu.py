@@ -3,7 +3,8 @@
 (nothing moves), in the building (figures walking) and in the intro's animation, and the time from exec to the first
 present. Not a test: it prints figures.
 
-    bench/idle_cpu.py [--seconds 10] [--settle 4] [--starts 5] PROGRAM [PROGRAM...]
+    bench/idle_cpu.py [--seconds 10] [--settle 14] [--starts 5] [--scenes title,building]
+                      [--no-first-present] [--renderer unset|software] PROGRAM [PROGRAM...]
     xvfb-run -a -s "-screen 0 1280x1024x24" bench/idle_cpu.py build/quenbo
 
 Without DISPLAY the dummy video driver with the software renderer is measured; with DISPLAY the
@@ -114,6 +115,11 @@ def main():
     parser.add_argument("--seconds", type=float, default=10.0)
     parser.add_argument("--settle", type=float, default=14.0)
     parser.add_argument("--starts", type=int, default=5)
+    parser.add_argument("--scenes", default=",".join(SCENES),
+                        help="comma-separated, of: " + ", ".join(SCENES))
+    parser.add_argument("--no-first-present", action="store_true")
+    parser.add_argument("--renderer", choices=["unset", "software"],
+                        help="under X, only this renderer setting")
     args = parser.parse_args()
 
     if os.environ.get("DISPLAY"):
@@ -121,17 +127,21 @@ def main():
                   ("x11", {"SDL_VIDEODRIVER": "x11"}, "software")]
     else:
         setups = [("dummy", {"SDL_VIDEODRIVER": "dummy"}, "software")]
+    if args.renderer:
+        setups = [s for s in setups if (s[2] or "unset") == args.renderer]
 
     with tempfile.TemporaryDirectory() as save:
         print(f"{'driver':7} {'renderer':9} {'scene':9} {'process %':>9} {'main %':>7}  program")
         for driver, base, render in setups:
-            for scene in SCENES:
+            for scene in args.scenes.split(","):
                 for program in args.programs:
                     env = environment(base, render, scene, save)
                     r = measure_cpu(program, env, args.settle, args.seconds)
                     figures = f"{r[0]:9.1f} {r[1]:7.1f}" if r else f"{'exited':>17}"
                     print(f"{driver:7} {render or 'unset':9} {scene:9} {figures}  {program}",
                           flush=True)
+        if args.no_first_present:
+            return 0
         print(f"\n{'driver':7} {'renderer':9} first present ms (median of {args.starts})  program")
         for driver, base, render in setups:
             for program in args.programs:

@@ -64,3 +64,9 @@ i32 host_overlay_offset(i32 fraction, i32 sy);
 // columns by 200 x sy rows (each screen row sy rows tall), rows pitch bytes apart. Strips first,
 // then layers, in queue order; each is cut to its area, shifted down by host_overlay_offset.
 void host_overlay_compose(const u8 *screen, i32 sy, u32 *texels, i32 pitch);
+// The same picture a row at a time, for a presenter that stretches as it goes: begin with the
+// 200 screen rows converted (320 wide, kept by the caller), then ask for target rows in rising
+// order. A row no overlay touches is the converted screen row itself (*touched 0); any other
+// is composed into one of two rows that stay valid until the row two further on is asked for.
+void host_overlay_rows_begin(const u32 *converted, i32 sy);
+const u32 *host_overlay_row(i32 ty, i32 *touched);

@@ -21,3 +21,8 @@ void host_blend_row(const u32 *a, const u32 *b, i32 weight, u32 *out, i32 n);
 
 // Each of n pixels written k times: a 320-pixel row widened to the output.
 void host_widen_row(const u32 *src, i32 n, i32 k, u32 *out);
+
+// n pixels copied to an output row that is not read again (non-temporal where out is 16-byte
+// aligned); host_stream_end before the output is handed on.
+void host_stream_row(const u32 *src, u32 *out, i32 n);
+void host_stream_end();

@@ -35,70 +35,94 @@ void area_rows(i32 y, i32 rows, i32 sy, i32 *first, i32 *end)
     *end = (y + rows) * sy > total ? total : (y + rows) * sy;
 }
 
+// Composed target rows, made one at a time from the converted screen rows: a row no overlay
+// touches is the screen row itself, so nothing is copied for it.
+struct RowComposer {
+    const u32 *converted = nullptr;  // 200 rows of 320
+    i32 sy = 1;
+    u32 entering[HOST_OVERLAY_STRIPS][320];
+    // Each layer's image row in force, converted once with a whole-pixel mask.
+    u32 colour[HOST_OVERLAY_LAYERS][320];
+    u32 keep[HOST_OVERLAY_LAYERS][320];
+    i32 layer_row[HOST_OVERLAY_LAYERS];
+    // Two rows in the making: the rows a stretch blends are neighbours, so they never share one.
+    u32 scratch[2][320];
+    i32 scratch_row[2];
+};
+RowComposer rc;
+
 // The area's content moved down by off rows (from the unshifted picture), the entering row in
-// the gap at its top.
-void compose_strip(const OverlayStrip *s, const u8 *screen, i32 sy, u32 *texels, i32 pitch)
+// the gap at its top. False when the strip leaves target row ty as it is.
+bool strip_row(i32 i, i32 ty, u32 *out)
 {
-    i32 off = host_overlay_offset(s->fraction, sy);
-    if (off <= 0)
-        return;
+    const OverlayStrip *s = &ov.strips[i];
+    i32 off = host_overlay_offset(s->fraction, rc.sy);
     i32 first, end;
-    area_rows(s->y, s->rows, sy, &first, &end);
-    u32 entering[320];
-    for (i32 c = 0; c < s->width; ++c)
-        entering[c] = host_palette[s->pixels[c]];
-    // Bottom up, so every row is taken from the screen and not from a row already moved.
-    for (i32 ty = end - 1; ty >= first; --ty) {
-        u32 *dst = row_at(texels, pitch, ty) + s->x;
-        i32 from = ty - off;
-        if (from < s->y * sy) {
-            std::memcpy(dst, entering, (size_t)s->width * 4);
-            continue;
-        }
-        if (from < 0)
-            continue;  // its source lies above the picture: the row stays as the copy drew it
-        const u8 *src = screen + (from / sy) * 320 + s->x;
-        for (i32 c = 0; c < s->width; ++c)
-            dst[c] = host_palette[src[c]];
-    }
+    area_rows(s->y, s->rows, rc.sy, &first, &end);
+    if (off <= 0 || ty < first || ty >= end)
+        return false;
+    i32 from = ty - off;
+    const u32 *src;
+    if (from < s->y * rc.sy)
+        src = rc.entering[i];
+    else if (from < 0)
+        return false;  // its source lies above the picture: the row stays as the copy drew it
+    else
+        src = rc.converted + (from / rc.sy) * 320 + s->x;
+    if (out)
+        std::memcpy(out + s->x, src, (size_t)s->width * 4);
+    return true;
 }
 
-// Each image row is converted once, with a whole-pixel mask, and laid over the sy target rows
-// it covers without a test per pixel.
-void compose_layer(const OverlayLayer *l, i32 sy, u32 *texels, i32 pitch)
+// The layer laid over target row ty through its mask; false when it does not reach the row.
+bool layer_row(i32 j, i32 ty, u32 *out)
 {
-    i32 off = host_overlay_offset(l->fraction, sy);
+    const OverlayLayer *l = &ov.layers[j];
+    i32 off = host_overlay_offset(l->fraction, rc.sy);
     i32 first, end;
-    area_rows(l->y, l->height, sy, &first, &end);
-    i32 top = l->y * sy - sy + off;  // where image row 0 begins
-    u32 colour[320], keep[320];
-    i32 converted = -1;
-    for (i32 ty = first; ty < end; ++ty) {
-        i32 r = (ty - top) / sy;
-        if (ty < top || r > l->height)
-            continue;
-        if (r != converted) {
-            const u8 *p = l->pixels + r * l->width;
-            const u8 *m = l->mask + r * l->width;
-            for (i32 c = 0; c < l->width; ++c) {
-                keep[c] = m[c] ? 0u : ~0u;
-                colour[c] = m[c] ? host_palette[p[c]] : 0u;
-            }
-            converted = r;
+    area_rows(l->y, l->height, rc.sy, &first, &end);
+    i32 top = l->y * rc.sy - rc.sy + off;  // where image row 0 begins
+    if (ty < first || ty >= end || ty < top)
+        return false;
+    i32 r = (ty - top) / rc.sy;
+    if (r > l->height)
+        return false;
+    if (!out)
+        return true;
+    u32 *colour = rc.colour[j], *keep = rc.keep[j];
+    if (r != rc.layer_row[j]) {
+        const u8 *p = l->pixels + r * l->width;
+        const u8 *m = l->mask + r * l->width;
+        for (i32 c = 0; c < l->width; ++c) {
+            keep[c] = m[c] ? 0u : ~0u;
+            colour[c] = m[c] ? host_palette[p[c]] : 0u;
         }
-        u32 *dst = row_at(texels, pitch, ty) + l->x;
-        i32 c = 0;
-#ifdef __SSE2__
-        for (; c + 4 <= l->width; c += 4) {
-            __m128i d = _mm_loadu_si128((const __m128i *)(dst + c));
-            __m128i k = _mm_loadu_si128((const __m128i *)(keep + c));
-            __m128i v = _mm_loadu_si128((const __m128i *)(colour + c));
-            _mm_storeu_si128((__m128i *)(dst + c), _mm_or_si128(_mm_and_si128(d, k), v));
-        }
-#endif
-        for (; c < l->width; ++c)
-            dst[c] = (dst[c] & keep[c]) | colour[c];
+        rc.layer_row[j] = r;
     }
+    u32 *dst = out + l->x;
+    i32 c = 0;
+#ifdef __SSE2__
+    for (; c + 4 <= l->width; c += 4) {
+        __m128i d = _mm_loadu_si128((const __m128i *)(dst + c));
+        __m128i k = _mm_loadu_si128((const __m128i *)(keep + c));
+        __m128i v = _mm_loadu_si128((const __m128i *)(colour + c));
+        _mm_storeu_si128((__m128i *)(dst + c), _mm_or_si128(_mm_and_si128(d, k), v));
+    }
+#endif
+    for (; c < l->width; ++c)
+        dst[c] = (dst[c] & keep[c]) | colour[c];
+    return true;
+}
+
+bool row_touched(i32 ty)
+{
+    for (i32 i = 0; i < ov.strip_count; ++i)
+        if (strip_row(i, ty, nullptr))
+            return true;
+    for (i32 j = 0; j < ov.layer_count; ++j)
+        if (layer_row(j, ty, nullptr))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -179,18 +203,50 @@ u32 host_overlay_generation() { return ov.generation; }
 
 i32 host_overlay_offset(i32 fraction, i32 sy) { return (fraction * sy + 128) >> 8; }
 
+void host_overlay_rows_begin(const u32 *converted, i32 sy)
+{
+    rc.converted = converted;
+    rc.sy = sy < 1 ? 1 : sy;
+    for (i32 i = 0; i < ov.strip_count; ++i)
+        for (i32 c = 0; c < ov.strips[i].width; ++c)
+            rc.entering[i][c] = host_palette[ov.strips[i].pixels[c]];
+    for (i32 &r : rc.layer_row)
+        r = -1;
+    rc.scratch_row[0] = rc.scratch_row[1] = -1;
+}
+
+const u32 *host_overlay_row(i32 ty, i32 *touched)
+{
+    const u32 *plain = rc.converted + (ty / rc.sy) * 320;
+    u32 *out = rc.scratch[ty & 1];
+    if (rc.scratch_row[ty & 1] == ty) {
+        *touched = 1;
+        return out;
+    }
+    if (!row_touched(ty)) {
+        *touched = 0;
+        return plain;
+    }
+    // Strips first, then layers, in queue order, as each would be drawn over the whole picture.
+    std::memcpy(out, plain, 320 * 4);
+    for (i32 i = 0; i < ov.strip_count; ++i)
+        strip_row(i, ty, out);
+    for (i32 j = 0; j < ov.layer_count; ++j)
+        layer_row(j, ty, out);
+    rc.scratch_row[ty & 1] = ty;
+    *touched = 1;
+    return out;
+}
+
 void host_overlay_compose(const u8 *screen, i32 sy, u32 *texels, i32 pitch)
 {
-    for (i32 y = 0; y < 200; ++y) {
-        u32 *first = row_at(texels, pitch, y * sy);
-        const u8 *src = screen + y * 320;
+    static u32 converted[200 * 320];
+    for (i32 y = 0; y < 200; ++y)
         for (i32 x = 0; x < 320; ++x)
-            first[x] = host_palette[src[x]];
-        for (i32 k = 1; k < sy; ++k)
-            std::memcpy(row_at(texels, pitch, y * sy + k), first, 320 * 4);
+            converted[y * 320 + x] = host_palette[screen[y * 320 + x]];
+    host_overlay_rows_begin(converted, sy);
+    for (i32 ty = 0; ty < 200 * sy; ++ty) {
+        i32 touched;
+        std::memcpy(row_at(texels, pitch, ty), host_overlay_row(ty, &touched), 320 * 4);
     }
-    for (i32 i = 0; i < ov.strip_count; ++i)
-        compose_strip(&ov.strips[i], screen, sy, texels, pitch);
-    for (i32 j = 0; j < ov.layer_count; ++j)
-        compose_layer(&ov.layers[j], sy, texels, pitch);
 }

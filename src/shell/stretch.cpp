@@ -2,6 +2,9 @@
 // it against the renderer itself), so that the presenter can skip the renderer's general filter.
 #include "shell/host_stretch.h"
 
+#include <cstdint>
+#include <cstring>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -95,4 +98,25 @@ void host_widen_row(const u32 *src, i32 n, i32 k, u32 *out)
             for (i32 j = 0; j < k; ++j)
                 *out++ = src[i];
     }
+}
+
+void host_stream_row(const u32 *src, u32 *out, i32 n)
+{
+    i32 i = 0;
+#ifdef __SSE2__
+    // Straight to memory: the output is not read again, so it need not be fetched into the
+    // cache first nor push the picture's own rows out of it.
+    if (((uintptr_t)out & 15) == 0) {
+        for (; i + 4 <= n; i += 4)
+            _mm_stream_si128((__m128i *)(out + i), _mm_loadu_si128((const __m128i *)(src + i)));
+    }
+#endif
+    std::memcpy(out + i, src + i, (size_t)(n - i) * 4);
+}
+
+void host_stream_end()
+{
+#ifdef __SSE2__
+    _mm_sfence();
+#endif
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <cstring>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -235,6 +237,98 @@ TEST_F(Overlay, a_strip_from_above_the_picture_moves_only_rows_of_the_picture)
     for (i32 ty = 1; ty < 5; ++ty)
         EXPECT_EQ(picture[ty * 320 + 7] & 0xFF, (u32)ty) << "row " << ty << " from the row above";
     EXPECT_EQ(picture[5 * 320] & 0xFF, 6u) << "below the area";
+}
+
+}  // namespace
+
+namespace {
+
+// The picture drawn overlay by overlay over the whole pre-scaled frame, as the queues describe
+// it: the composer's rows, asked one at a time, must give the same.
+std::vector<u32> drawn_overlay_by_overlay(const u8 *screen, i32 sy)
+{
+    i32 rows = 200 * sy;
+    std::vector<u32> p((size_t)320 * rows);
+    for (i32 ty = 0; ty < rows; ++ty)
+        for (i32 x = 0; x < 320; ++x)
+            p[(size_t)ty * 320 + x] = host_palette[screen[(ty / sy) * 320 + x]];
+    for (i32 i = 0; i < host_overlay_strip_count(); ++i) {
+        const OverlayStrip *s = host_overlay_strip(i);
+        i32 off = host_overlay_offset(s->fraction, sy);
+        for (i32 ty = s->y * sy; off > 0 && ty < (s->y + s->rows) * sy; ++ty) {
+            i32 from = ty - off;
+            if (ty < 0 || ty >= rows || (from >= s->y * sy && from < 0))
+                continue;
+            for (i32 c = 0; c < s->width; ++c)
+                p[(size_t)ty * 320 + s->x + c] =
+                    host_palette[from < s->y * sy ? s->pixels[c] : screen[(from / sy) * 320 + s->x + c]];
+        }
+    }
+    for (i32 j = 0; j < host_overlay_layer_count(); ++j) {
+        const OverlayLayer *l = host_overlay_layer(j);
+        i32 top = l->y * sy - sy + host_overlay_offset(l->fraction, sy);
+        for (i32 ty = l->y * sy; ty < (l->y + l->height) * sy; ++ty) {
+            i32 r = ty >= top ? (ty - top) / sy : -1;
+            if (ty < 0 || ty >= rows || r < 0 || r > l->height)
+                continue;
+            for (i32 c = 0; c < l->width; ++c)
+                if (l->mask[r * l->width + c])
+                    p[(size_t)ty * 320 + l->x + c] = host_palette[l->pixels[r * l->width + c]];
+        }
+    }
+    return p;
+}
+
+TEST_F(Overlay, rows_composed_one_at_a_time_are_the_picture_drawn_overlay_by_overlay)
+{
+    std::mt19937 rng(5);
+    auto draw = [&](i32 lo, i32 hi) { return lo + (i32)(rng() % (u32)(hi - lo + 1)); };
+    for (i32 i = 0; i < 256; ++i)
+        host_palette[i] = 0xFF000000u + (u32)i * 0x010203u;
+    static u8 pixels[321 * 201], mask[321 * 201], entering[320];
+    for (i32 round = 0; round < 60; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (u8 &p : host_screen)
+            p = (u8)rng();
+        for (size_t k = 0; k < sizeof pixels; ++k) {
+            pixels[k] = (u8)rng();
+            mask[k] = (u8)(rng() % 3 == 0);
+        }
+        for (u8 &p : entering)
+            p = (u8)rng();
+        host_overlay_clear();
+        // Overlapping areas, some reaching above or below the picture.
+        for (i32 n = draw(0, 4); n > 0; --n) {
+            i32 x = draw(0, 300), w = draw(1, 320 - x);
+            host_overlay_add_strip(x, draw(-10, 190), w, draw(1, 120), draw(1, 255), entering);
+        }
+        for (i32 n = draw(0, 6); n > 0; --n) {
+            i32 x = draw(0, 300), w = draw(1, 320 - x);
+            host_overlay_add_layer(x, draw(-10, 195), w, draw(1, 120), draw(0, 255), pixels, 321,
+                                   draw(0, 1), round % 2 ? mask : nullptr);
+        }
+        i32 sy = draw(1, 5);
+        std::vector<u32> want = drawn_overlay_by_overlay(host_screen, sy);
+        std::vector<u32> whole((size_t)320 * 200 * sy);
+        host_overlay_compose(host_screen, sy, whole.data(), 320 * 4);
+        EXPECT_TRUE(whole == want) << "the whole picture at sy " << sy;
+        // A stretch asks for each row and the one below it, rising, often twice.
+        std::vector<u32> converted((size_t)320 * 200);
+        for (i32 k = 0; k < 320 * 200; ++k)
+            converted[k] = host_palette[host_screen[k]];
+        host_overlay_rows_begin(converted.data(), sy);
+        i32 wrong = 0;
+        for (i32 ty = 0; ty + 1 < 200 * sy && wrong < 3; ty += draw(0, 2)) {
+            i32 ta, tb;
+            const u32 *a = host_overlay_row(ty, &ta);
+            const u32 *b = host_overlay_row(ty + 1, &tb);
+            if (std::memcmp(a, &want[(size_t)ty * 320], 320 * 4) != 0 ||
+                std::memcmp(b, &want[(size_t)(ty + 1) * 320], 320 * 4) != 0) {
+                ADD_FAILURE() << "target rows " << ty << " and " << ty + 1 << " at sy " << sy;
+                ++wrong;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ struct VideoState {
     // instead of by SDL's logical size.
     i32 bar = 0;
     SDL_Texture *last_shown = nullptr;  // what the last present showed, for the menu loop
+    i32 last_in_surface = 0;            // ... or drawn into the window surface
     char screenshot_path[HOST_SCREENSHOT_PATH_MAX + 1] = {};
 };
 VideoState video;
@@ -225,26 +226,64 @@ SDL_Rect picture_rect(i32 w, i32 h, i32 top)
     return {(aw - pw) / 2, top + (ah - ph) / 2, pw, ph};
 }
 
+// The pre-scale factors of the picture's place on a w x h output.
+void output_prescale(i32 w, i32 h, i32 *sx, i32 *sy)
+{
+    if (video.bar) {
+        SDL_Rect r = picture_rect(w, h, bar_reserved() ? MENU_BAR_HEIGHT * output_scale(h) : 0);
+        host_prescale_factors(r.w, r.h, sx, sy);
+    } else {
+        host_prescale_factors(w, h, sx, sy);
+    }
+}
+
+// Black around a picture at r that the presenter drew into the window surface itself.
+void clear_around(const SDL_Rect &r, i32 w, i32 h)
+{
+    SDL_Rect m[4] = {{0, 0, w, r.y},
+                     {0, r.y + r.h, w, h - r.y - r.h},
+                     {0, r.y, r.x, r.h},
+                     {r.x + r.w, r.y, w - r.x - r.w, r.h}};
+    SDL_Rect some[4];
+    int n = 0;
+    for (const SDL_Rect &e : m)
+        if (e.w > 0 && e.h > 0)
+            some[n++] = e;
+    if (n == 0)
+        return;
+    SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(video.renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(video.renderer, some, n);
+}
+
 // Clears the output and copies the picture into its place: SDL's logical area without a bar,
-// the rectangle below the bar (and the bar itself) with one.
+// the rectangle below the bar (and the bar itself) with one. A picture already in the window
+// surface (show null) keeps its place and only what lies around it is cleared.
 void draw_picture(SDL_Texture *show, i32 w, i32 h)
 {
     // Without a logical size SDL may keep the viewport of the size before a full-screen switch.
     if (video.bar)
         SDL_RenderSetViewport(video.renderer, nullptr);
-    // The presenter's own picture without a bar covers the whole output: nothing to clear.
-    if (video.bar || show != video.direct_texture || video.direct_width != w ||
-        video.direct_height != h) {
+    i32 k = output_scale(h);
+    SDL_Rect r = video.bar ? picture_rect(w, h, bar_reserved() ? MENU_BAR_HEIGHT * k : 0)
+                           : SDL_Rect{0, 0, w, h};
+    if (!show) {
+        // Without a bar that picture covers the output exactly.
+        if (video.bar)
+            clear_around(r, w, h);
+    } else if (video.bar || show != video.direct_texture || video.direct_width != w ||
+               video.direct_height != h) {
+        // The presenter's own picture without a bar covers the whole output: nothing to clear.
         SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
         SDL_RenderClear(video.renderer);
     }
     if (!video.bar) {
-        SDL_RenderCopy(video.renderer, show, nullptr, nullptr);
+        if (show)
+            SDL_RenderCopy(video.renderer, show, nullptr, nullptr);
         return;
     }
-    i32 k = output_scale(h);
-    SDL_Rect r = picture_rect(w, h, bar_reserved() ? MENU_BAR_HEIGHT * k : 0);
-    SDL_RenderCopy(video.renderer, show, nullptr, &r);
+    if (show)
+        SDL_RenderCopy(video.renderer, show, nullptr, &r);
     if (host_menu_bar_drawn())
         host_menu_bar_draw(k, w);
 }
@@ -319,10 +358,11 @@ bool draw_composed(i32 sx, i32 sy)
 // multiple of 320 wide), only rows blend: the presenter composes the finished picture itself,
 // exactly as the renderer would, into a texture of the output's size, copied unscaled.
 struct DirectWork {
-    std::vector<u32> rows;     // the picture, 320 wide, one row or 200 x sy rows (overlays)
+    std::vector<u32> rows;     // the frame's 200 rows converted, 320 wide
     std::vector<HostStretchRow> stretch;
     std::vector<u32> wide[2];  // target rows the pointer crosses, at output width
     std::vector<u32> blend;    // a 320-wide blend
+    std::vector<u32> line;     // the output row in the making
     i32 src_rows = 0, dst_rows = 0;
 };
 DirectWork direct;
@@ -355,30 +395,54 @@ void direct_wide_row(const u32 *src, i32 sx, i32 y, const SDL_Rect &cur, i32 cur
     }
 }
 
-SDL_Texture *draw_direct(i32 w, i32 h, i32 sx, i32 sy)
+// Where the direct path writes: the software renderer's own window surface when it has the
+// picture's format (nothing to copy afterwards), else a texture of the output's size.
+bool direct_destination(const SDL_Rect &r, u8 **pixels, int *pitch, bool *in_surface)
 {
-    SDL_Rect r;
-    if (!direct_rect(w, h, sx, sy, &r))
-        return nullptr;
-    const HostCursorImage *c = host_cursor_image();
-    SDL_Rect cur = {0, 0, 0, 0};
-    i32 target_rows = HOST_SCREEN_HEIGHT * sy;
-    if (host_cursor_target_rect(c, sx, sy, &cur.x, &cur.y, &cur.w, &cur.h)) {
-        // A pointer the target would cut is left to the renderer's own clipping.
-        if (cur.x < 0 || cur.y < 0 || cur.x + cur.w > r.w || cur.y + cur.h > target_rows)
-            return nullptr;
-        host_convert_cursor(c->pixels, cur.w / sx, cur.h / sy, c->stride, cursor_texels, 320 * 4);
+    SDL_Surface *s = video.software ? SDL_GetWindowSurface(video.window) : nullptr;
+    if (s && s->format->format == video.texture_format && !SDL_MUSTLOCK(s) &&
+        r.x + r.w <= s->w && r.y + r.h <= s->h) {
+        *pixels = (u8 *)s->pixels + (size_t)r.y * s->pitch + (size_t)r.x * 4;
+        *pitch = s->pitch;
+        *in_surface = true;
+        return true;
     }
+    *in_surface = false;
     if (video.direct_texture && (video.direct_width != r.w || video.direct_height != r.h))
         destroy_texture(&video.direct_texture);
     if (!video.direct_texture) {
         video.direct_texture = SDL_CreateTexture(video.renderer, video.texture_format,
                                                  SDL_TEXTUREACCESS_STREAMING, r.w, r.h);
         if (!video.direct_texture)
-            return nullptr;
+            return false;
         SDL_SetTextureBlendMode(video.direct_texture, SDL_BLENDMODE_NONE);
         video.direct_width = r.w;
         video.direct_height = r.h;
+    }
+    void *texels;
+    if (SDL_LockTexture(video.direct_texture, nullptr, &texels, pitch) != 0)
+        return false;
+    *pixels = (u8 *)texels;
+    return true;
+}
+
+// The finished picture drawn by the presenter itself: kDirectNone when this output cannot take
+// it, else where it went.
+enum DirectResult { kDirectNone, kDirectSurface, kDirectTexture };
+
+DirectResult draw_direct(i32 w, i32 h, i32 sx, i32 sy)
+{
+    SDL_Rect r;
+    if (!direct_rect(w, h, sx, sy, &r))
+        return kDirectNone;
+    const HostCursorImage *c = host_cursor_image();
+    SDL_Rect cur = {0, 0, 0, 0};
+    i32 target_rows = HOST_SCREEN_HEIGHT * sy;
+    if (host_cursor_target_rect(c, sx, sy, &cur.x, &cur.y, &cur.w, &cur.h)) {
+        // A pointer the target would cut is left to the renderer's own clipping.
+        if (cur.x < 0 || cur.y < 0 || cur.x + cur.w > r.w || cur.y + cur.h > target_rows)
+            return kDirectNone;
+        host_convert_cursor(c->pixels, cur.w / sx, cur.h / sy, c->stride, cursor_texels, 320 * 4);
     }
     if (direct.src_rows != target_rows || direct.dst_rows != r.h) {
         direct.stretch.resize((size_t)r.h);
@@ -386,57 +450,67 @@ SDL_Texture *draw_direct(i32 w, i32 h, i32 sx, i32 sy)
         direct.src_rows = target_rows;
         direct.dst_rows = r.h;
     }
-    // Source row of target row y: composed with the overlays at the target's height, or the
-    // frame's own rows each sy tall.
-    bool composed = host_overlay_strip_count() != 0 || host_overlay_layer_count() != 0;
-    direct.rows.resize((size_t)HOST_SCREEN_WIDTH * (composed ? target_rows : HOST_SCREEN_HEIGHT));
-    if (composed)
-        host_overlay_compose(present_copy, sy, direct.rows.data(), HOST_SCREEN_WIDTH * 4);
-    else
-        host_convert_frame(present_copy, direct.rows.data(), HOST_SCREEN_WIDTH * 4);
-    auto row = [&](i32 y) {
-        return direct.rows.data() + (size_t)(composed ? y : y / sy) * HOST_SCREEN_WIDTH;
+    // Target rows come from the overlay composer: the frame's own rows each sy tall, and rows
+    // the overlays touch composed as they are needed.
+    direct.rows.resize((size_t)HOST_SCREEN_WIDTH * HOST_SCREEN_HEIGHT);
+    host_convert_frame(present_copy, direct.rows.data(), HOST_SCREEN_WIDTH * 4);
+    host_overlay_rows_begin(direct.rows.data(), sy);
+    // A row's identity: a screen row for the frame's own rows, else the target row.
+    auto fetch = [&](i32 ty, i32 *key) {
+        i32 touched;
+        const u32 *p = host_overlay_row(ty, &touched);
+        *key = touched ? HOST_SCREEN_HEIGHT + ty : ty / sy;
+        return p;
     };
     for (std::vector<u32> &v : direct.wide)
         v.resize((size_t)r.w);
+    direct.line.resize((size_t)r.w);
     direct.blend.resize(HOST_SCREEN_WIDTH);
 
-    void *texels;
+    u8 *texels;
     int pitch;
-    if (SDL_LockTexture(video.direct_texture, nullptr, &texels, &pitch) != 0)
-        return nullptr;
-    const u32 *last_a = nullptr, *last_b = nullptr;
-    i32 last_weight = -1;
+    bool in_surface;
+    if (!direct_destination(r, &texels, &pitch, &in_surface))
+        return kDirectNone;
+    // Each row is made in a row of its own and streamed to the output, which is never read.
+    u32 *line = direct.line.data();
+    i32 last_a = -1, last_b = -1, last_weight = -1;
     for (i32 y = 0; y < r.h; ++y) {
-        u32 *out = (u32 *)((u8 *)texels + (size_t)y * pitch);
+        u32 *out = (u32 *)(texels + (size_t)y * pitch);
         i32 top = direct.stretch[(size_t)y].top, weight = direct.stretch[(size_t)y].weight;
         i32 low = top + 1 < target_rows ? top + 1 : top;
-        const u32 *a = row(top), *b = row(low);
+        i32 ka, kb;
+        const u32 *a = fetch(top, &ka), *b = fetch(low, &kb);
         bool pointer = cur.h > 0 && low >= cur.y && top < cur.y + cur.h;
-        if (a == b || weight == 0) {
+        if (ka == kb || weight == 0) {
             b = a;
+            kb = ka;
             weight = 0;
         }
         // Most output rows repeat the one above: the same source rows at the same weight.
-        bool repeat = !pointer && a == last_a && b == last_b && weight == last_weight;
-        last_a = pointer ? nullptr : a;
-        last_b = b;
+        bool repeat = !pointer && ka == last_a && kb == last_b && weight == last_weight;
+        last_a = pointer ? -1 : ka;
+        last_b = kb;
         last_weight = weight;
-        if (repeat) {
-            std::memcpy(out, (u8 *)out - pitch, (size_t)r.w * 4);
-        } else if (pointer) {
+        if (pointer) {
             direct_wide_row(a, sx, top, cur, sy, direct.wide[0].data());
             direct_wide_row(b, sx, low, cur, sy, direct.wide[1].data());
-            host_blend_row(direct.wide[0].data(), direct.wide[1].data(), weight, out, r.w);
+            host_blend_row(direct.wide[0].data(), direct.wide[1].data(), weight, line, r.w);
+        } else if (repeat) {
+            // the line still holds the row above
         } else if (weight == 0) {
-            host_widen_row(a, HOST_SCREEN_WIDTH, sx, out);
+            host_widen_row(a, HOST_SCREEN_WIDTH, sx, line);
         } else {
             host_blend_row(a, b, weight, direct.blend.data(), HOST_SCREEN_WIDTH);
-            host_widen_row(direct.blend.data(), HOST_SCREEN_WIDTH, sx, out);
+            host_widen_row(direct.blend.data(), HOST_SCREEN_WIDTH, sx, line);
         }
+        host_stream_row(line, out, r.w);
     }
+    host_stream_end();
+    if (in_surface)
+        return kDirectSurface;
     SDL_UnlockTexture(video.direct_texture);
-    return video.direct_texture;
+    return kDirectTexture;
 }
 
 // The whole output as a 32-bit BMP, read before the present so it is exactly this frame.
@@ -457,10 +531,12 @@ void write_output_screenshot(i32 w, i32 h)
     video.screenshot_path[0] = 0;
 }
 
-// Puts the finished picture on the output, with an armed output screenshot of it; 1.
+// Puts the finished picture on the output, with an armed output screenshot of it; 1. A null
+// picture is one the presenter drew into the window surface itself.
 i32 show_frame(SDL_Texture *show, i32 w, i32 h)
 {
     video.last_shown = show;
+    video.last_in_surface = show == nullptr;
     draw_picture(show, w, h);
     if (video.screenshot_path[0])
         write_output_screenshot(w, h);
@@ -519,6 +595,7 @@ void host_video_shutdown()
     host_menu_bar_close();
     video.bar = 0;
     video.last_shown = nullptr;
+    video.last_in_surface = 0;
     destroy_texture(&video.target_texture);
     destroy_texture(&video.cursor_texture);
     destroy_texture(&video.overlay_texture);
@@ -549,16 +626,11 @@ i32 host_present_frame()
         return 0;
     std::memcpy(present_copy, host_screen, sizeof present_copy);
     i32 sx, sy;
-    if (video.bar) {
-        SDL_Rect r = picture_rect(w, h, bar_reserved() ? MENU_BAR_HEIGHT * output_scale(h) : 0);
-        host_prescale_factors(r.w, r.h, &sx, &sy);
-    } else {
-        host_prescale_factors(w, h, &sx, &sy);
-    }
-    SDL_Texture *done = draw_direct(w, h, sx, sy);
-    video.direct_drawn = done != nullptr;
-    if (done)
-        return show_frame(done, w, h);
+    output_prescale(w, h, &sx, &sy);
+    DirectResult done = draw_direct(w, h, sx, sy);
+    video.direct_drawn = done != kDirectNone;
+    if (done != kDirectNone)
+        return show_frame(done == kDirectSurface ? nullptr : video.direct_texture, w, h);
     if (!video.target_texture)
         host_draw_cursor_software(present_copy, host_cursor_image());
 
@@ -592,11 +664,21 @@ i32 host_video_direct_drawn() { return video.direct_drawn; }
 
 void host_video_redraw()
 {
-    if (!video.renderer || !video.last_shown)
+    if (!video.renderer || (!video.last_shown && !video.last_in_surface))
         return;
     i32 w, h;
     output_size(&w, &h);
-    draw_picture(video.last_shown, w, h);
+    // A picture drawn into the window surface is drawn there again, under the menu's dropdown.
+    SDL_Texture *show = video.last_shown;
+    if (video.last_in_surface) {
+        i32 sx, sy;
+        output_prescale(w, h, &sx, &sy);
+        DirectResult done = draw_direct(w, h, sx, sy);
+        if (done == kDirectNone)
+            return;
+        show = done == kDirectSurface ? nullptr : video.direct_texture;
+    }
+    draw_picture(show, w, h);
     if (video.screenshot_path[0])
         write_output_screenshot(w, h);
     SDL_RenderPresent(video.renderer);
