@@ -29,6 +29,9 @@ struct OverlayLayer {
     i32 fraction;  // 0..255
     u8 pixels[HOST_OVERLAY_LAYER_BYTES];  // (height + 1) rows of width, packed
     u8 mask[HOST_OVERLAY_LAYER_BYTES];    // 1 = drawn
+    // Per row, the columns [span_first, span_end) that hold every drawn pixel (empty: none).
+    i16 span_first[201];
+    i16 span_end[201];
 };
 
 // Both queues emptied, the snapshot invalid.
@@ -70,3 +73,5 @@ void host_overlay_compose(const u8 *screen, i32 sy, u32 *texels, i32 pitch);
 // is composed into one of two rows that stay valid until the row two further on is asked for.
 void host_overlay_rows_begin(const u32 *converted, i32 sy);
 const u32 *host_overlay_row(i32 ty, i32 *touched);
+// 1 when a queued overlay touches target row ty (after host_overlay_rows_begin).
+i32 host_overlay_touches(i32 ty);

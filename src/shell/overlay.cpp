@@ -79,37 +79,39 @@ bool layer_row(i32 j, i32 ty, u32 *out)
 {
     const OverlayLayer *l = &ov.layers[j];
     i32 off = host_overlay_offset(l->fraction, rc.sy);
-    i32 first, end;
-    area_rows(l->y, l->height, rc.sy, &first, &end);
+    i32 area_first, area_end;
+    area_rows(l->y, l->height, rc.sy, &area_first, &area_end);
     i32 top = l->y * rc.sy - rc.sy + off;  // where image row 0 begins
-    if (ty < first || ty >= end || ty < top)
+    if (ty < area_first || ty >= area_end || ty < top)
         return false;
     i32 r = (ty - top) / rc.sy;
-    if (r > l->height)
+    // A row without a drawn pixel leaves the target row as it is.
+    if (r > l->height || l->span_first[r] >= l->span_end[r])
         return false;
     if (!out)
         return true;
+    i32 first = l->span_first[r], end = l->span_end[r];
     u32 *colour = rc.colour[j], *keep = rc.keep[j];
     if (r != rc.layer_row[j]) {
         const u8 *p = l->pixels + r * l->width;
         const u8 *m = l->mask + r * l->width;
-        for (i32 c = 0; c < l->width; ++c) {
+        for (i32 c = first; c < end; ++c) {
             keep[c] = m[c] ? 0u : ~0u;
             colour[c] = m[c] ? host_palette[p[c]] : 0u;
         }
         rc.layer_row[j] = r;
     }
     u32 *dst = out + l->x;
-    i32 c = 0;
+    i32 c = first;
 #ifdef __SSE2__
-    for (; c + 4 <= l->width; c += 4) {
+    for (; c + 4 <= end; c += 4) {
         __m128i d = _mm_loadu_si128((const __m128i *)(dst + c));
         __m128i k = _mm_loadu_si128((const __m128i *)(keep + c));
         __m128i v = _mm_loadu_si128((const __m128i *)(colour + c));
         _mm_storeu_si128((__m128i *)(dst + c), _mm_or_si128(_mm_and_si128(d, k), v));
     }
 #endif
-    for (; c < l->width; ++c)
+    for (; c < end; ++c)
         dst[c] = (dst[c] & keep[c]) | colour[c];
     return true;
 }
@@ -172,12 +174,23 @@ void host_overlay_add_layer(i32 x, i32 y, i32 width, i32 height, i32 fraction, c
         u8 *dst = l->pixels + r * width;
         u8 *m = l->mask + r * width;
         std::memcpy(dst, src, (size_t)width);
-        for (i32 c = 0; c < width; ++c) {
-            if (mask)
-                m[c] = mask[(size_t)r * stride + c] != 0;
-            else
-                m[c] = dst[c] != 0 || zero_is_transparent == 0;
+        if (mask) {
+            const u8 *given = mask + (size_t)r * stride;
+            for (i32 c = 0; c < width; ++c)
+                m[c] = given[c] != 0;
+        } else if (zero_is_transparent) {
+            for (i32 c = 0; c < width; ++c)
+                m[c] = dst[c] != 0;
+        } else {
+            std::memset(m, 1, (size_t)width);
         }
+        i32 first = 0, end = width;
+        while (first < end && !m[first])
+            ++first;
+        while (end > first && !m[end - 1])
+            --end;
+        l->span_first[r] = (i16)first;
+        l->span_end[r] = (i16)end;
     }
     ++ov.generation;
 }
@@ -214,6 +227,8 @@ void host_overlay_rows_begin(const u32 *converted, i32 sy)
         r = -1;
     rc.scratch_row[0] = rc.scratch_row[1] = -1;
 }
+
+i32 host_overlay_touches(i32 ty) { return row_touched(ty) ? 1 : 0; }
 
 const u32 *host_overlay_row(i32 ty, i32 *touched)
 {

@@ -51,6 +51,8 @@ struct VideoState {
 };
 VideoState video;
 
+void direct_forget();
+
 u8 present_copy[64000];
 u8 screenshot_copy[64000];
 u32 cursor_texels[320 * 200];
@@ -101,6 +103,8 @@ bool picture_unchanged(i32 w, i32 h)
                 shown.overlay_generation == host_overlay_generation() && cursor_unchanged(c);
     if (same)
         return true;
+    if (video.force_present)
+        direct_forget();
     video.force_present = 0;
     std::memcpy(shown.screen, host_screen, sizeof shown.screen);
     std::memcpy(shown.palette, host_palette, sizeof shown.palette);
@@ -284,8 +288,12 @@ void draw_picture(SDL_Texture *show, i32 w, i32 h)
     }
     if (show)
         SDL_RenderCopy(video.renderer, show, nullptr, &r);
-    if (host_menu_bar_drawn())
+    if (host_menu_bar_drawn()) {
         host_menu_bar_draw(k, w);
+        // Over the full screen the bar covers the picture's top.
+        if (!bar_reserved())
+            direct_forget();
+    }
 }
 
 // A target of the size the factors give; re-made when the output size changes them.
@@ -358,14 +366,94 @@ bool draw_composed(i32 sx, i32 sy)
 // multiple of 320 wide), only rows blend: the presenter composes the finished picture itself,
 // exactly as the renderer would, into a texture of the output's size, copied unscaled.
 struct DirectWork {
-    std::vector<u32> rows;     // the frame's 200 rows converted, 320 wide
+    // The frame's 200 rows converted (320 wide), with the frame and palette they came from:
+    // only rows that differ are converted again.
+    std::vector<u32> rows;
+    u8 rows_screen[64000] = {};
+    u32 rows_palette[256] = {};
+    i32 rows_valid = 0;
+    bool changed[HOST_SCREEN_HEIGHT] = {};  // screen rows converted anew at this present
     std::vector<HostStretchRow> stretch;
     std::vector<u32> wide[2];  // target rows the pointer crosses, at output width
     std::vector<u32> blend;    // a 320-wide blend
     std::vector<u32> line;     // the output row in the making
     i32 src_rows = 0, dst_rows = 0;
+    // What the window surface holds from the last picture drawn into it, so that output rows
+    // whose sources are unchanged are left as they are.
+    i32 kept = 0;
+    const u8 *kept_pixels = nullptr;
+    int kept_pitch = 0;
+    SDL_Rect kept_rect = {0, 0, 0, 0};
+    i32 kept_sy = 0;
+    SDL_Rect kept_cursor = {0, 0, 0, 0};  // in target rows
+    u32 kept_generation = 0;
+    std::vector<u8> kept_touched;  // target rows the overlays touched
+    std::vector<u8> dirty;         // target rows to draw now
 };
 DirectWork direct;
+
+// Something else was drawn into the window surface (or may have been): draw it all next time.
+void direct_forget() { direct.kept = 0; }
+
+void convert_changed_rows()
+{
+    direct.rows.resize((size_t)HOST_SCREEN_WIDTH * HOST_SCREEN_HEIGHT);
+    bool same_palette = direct.rows_valid &&
+                        std::memcmp(direct.rows_palette, host_palette, sizeof host_palette) == 0;
+    for (i32 y = 0; y < HOST_SCREEN_HEIGHT; ++y) {
+        const u8 *now = present_copy + y * HOST_SCREEN_WIDTH;
+        u8 *was = direct.rows_screen + y * HOST_SCREEN_WIDTH;
+        direct.changed[y] = !same_palette || std::memcmp(was, now, HOST_SCREEN_WIDTH) != 0;
+        if (!direct.changed[y])
+            continue;
+        std::memcpy(was, now, HOST_SCREEN_WIDTH);
+        u32 *out = direct.rows.data() + (size_t)y * HOST_SCREEN_WIDTH;
+        for (i32 x = 0; x < HOST_SCREEN_WIDTH; ++x)
+            out[x] = host_palette[now[x]];
+    }
+    std::memcpy(direct.rows_palette, host_palette, sizeof host_palette);
+    direct.rows_valid = 1;
+}
+
+// Marks the target rows whose picture differs from what the surface holds (which came from the
+// rows as converted before this present); false when the surface holds nothing of use and
+// every row is to be drawn.
+bool mark_dirty_rows(const SDL_Rect &r, const u8 *pixels, int pitch, i32 sy)
+{
+    i32 rows = HOST_SCREEN_HEIGHT * sy;
+    bool kept = direct.kept && direct.kept_pixels == pixels && direct.kept_pitch == pitch &&
+                direct.kept_rect.x == r.x && direct.kept_rect.y == r.y &&
+                direct.kept_rect.w == r.w && direct.kept_rect.h == r.h && direct.kept_sy == sy;
+    direct.dirty.assign((size_t)rows, kept ? 0 : 1);
+    std::vector<u8> touched((size_t)rows);
+    for (i32 ty = 0; ty < rows; ++ty)
+        touched[(size_t)ty] = (u8)host_overlay_touches(ty);
+    if (kept) {
+        const bool *changed = direct.changed;
+        bool overlays_changed = direct.kept_generation != host_overlay_generation();
+        for (i32 ty = 0; ty < rows; ++ty) {
+            i32 y = ty / sy;
+            // A strip moves at most one screen row down into a target row.
+            bool overlaid = touched[(size_t)ty] || direct.kept_touched[(size_t)ty];
+            direct.dirty[(size_t)ty] =
+                changed[y] || (overlaid && (overlays_changed || (y > 0 && changed[y - 1])));
+        }
+    }
+    direct.kept_touched.swap(touched);
+    return kept;
+}
+
+// The surface now holds this picture.
+void keep_direct(const SDL_Rect &r, const u8 *pixels, int pitch, i32 sy, const SDL_Rect &cur)
+{
+    direct.kept = 1;
+    direct.kept_pixels = pixels;
+    direct.kept_pitch = pitch;
+    direct.kept_rect = r;
+    direct.kept_sy = sy;
+    direct.kept_cursor = cur;
+    direct.kept_generation = host_overlay_generation();
+}
 
 // The output rectangle the picture fills when the direct path can draw it, else false.
 bool direct_rect(i32 w, i32 h, i32 sx, i32 sy, SDL_Rect *r)
@@ -452,8 +540,7 @@ DirectResult draw_direct(i32 w, i32 h, i32 sx, i32 sy)
     }
     // Target rows come from the overlay composer: the frame's own rows each sy tall, and rows
     // the overlays touch composed as they are needed.
-    direct.rows.resize((size_t)HOST_SCREEN_WIDTH * HOST_SCREEN_HEIGHT);
-    host_convert_frame(present_copy, direct.rows.data(), HOST_SCREEN_WIDTH * 4);
+    convert_changed_rows();
     host_overlay_rows_begin(direct.rows.data(), sy);
     // A row's identity: a screen row for the frame's own rows, else the target row.
     auto fetch = [&](i32 ty, i32 *key) {
@@ -472,6 +559,8 @@ DirectResult draw_direct(i32 w, i32 h, i32 sx, i32 sy)
     bool in_surface;
     if (!direct_destination(r, &texels, &pitch, &in_surface))
         return kDirectNone;
+    bool partial = in_surface && mark_dirty_rows(r, texels, pitch, sy);
+    const SDL_Rect &was = direct.kept_cursor;
     // Each row is made in a row of its own and streamed to the output, which is never read.
     u32 *line = direct.line.data();
     i32 last_a = -1, last_b = -1, last_weight = -1;
@@ -479,6 +568,12 @@ DirectResult draw_direct(i32 w, i32 h, i32 sx, i32 sy)
         u32 *out = (u32 *)(texels + (size_t)y * pitch);
         i32 top = direct.stretch[(size_t)y].top, weight = direct.stretch[(size_t)y].weight;
         i32 low = top + 1 < target_rows ? top + 1 : top;
+        if (partial && !direct.dirty[(size_t)top] && !direct.dirty[(size_t)low] &&
+            !(was.h > 0 && low >= was.y && top < was.y + was.h) &&
+            !(cur.h > 0 && low >= cur.y && top < cur.y + cur.h)) {
+            last_a = -1;  // the line no longer holds the row above
+            continue;
+        }
         i32 ka, kb;
         const u32 *a = fetch(top, &ka), *b = fetch(low, &kb);
         bool pointer = cur.h > 0 && low >= cur.y && top < cur.y + cur.h;
@@ -507,8 +602,10 @@ DirectResult draw_direct(i32 w, i32 h, i32 sx, i32 sy)
         host_stream_row(line, out, r.w);
     }
     host_stream_end();
-    if (in_surface)
+    if (in_surface) {
+        keep_direct(r, texels, pitch, sy, cur);
         return kDirectSurface;
+    }
     SDL_UnlockTexture(video.direct_texture);
     return kDirectTexture;
 }
@@ -629,6 +726,8 @@ i32 host_present_frame()
     output_prescale(w, h, &sx, &sy);
     DirectResult done = draw_direct(w, h, sx, sy);
     video.direct_drawn = done != kDirectNone;
+    if (done != kDirectSurface)
+        direct_forget();
     if (done != kDirectNone)
         return show_frame(done == kDirectSurface ? nullptr : video.direct_texture, w, h);
     if (!video.target_texture)
@@ -671,6 +770,8 @@ void host_video_redraw()
     // A picture drawn into the window surface is drawn there again, under the menu's dropdown.
     SDL_Texture *show = video.last_shown;
     if (video.last_in_surface) {
+        // The menu's dropdown lies over the picture in the surface.
+        direct_forget();
         i32 sx, sy;
         output_prescale(w, h, &sx, &sy);
         DirectResult done = draw_direct(w, h, sx, sy);
@@ -679,6 +780,7 @@ void host_video_redraw()
         show = done == kDirectSurface ? nullptr : video.direct_texture;
     }
     draw_picture(show, w, h);
+    direct_forget();
     if (video.screenshot_path[0])
         write_output_screenshot(w, h);
     SDL_RenderPresent(video.renderer);

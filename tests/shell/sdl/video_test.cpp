@@ -3,10 +3,12 @@
 #include "shell/host_clock.h"
 #include "shell/host_overlay.h"
 #include "shell/host_video.h"
+#include "shell/sdl/menu_bar.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -353,4 +355,94 @@ TEST_F(Video, the_presenters_own_stretch_shows_what_the_render_target_shows)
     host_video_set_direct_stretch(1);
     SDL_SetWindowSize(win, 960, 720);
     SDL_PumpEvents();
+}
+
+// The presenter leaves output rows whose sources did not change as the window surface holds
+// them: after every kind of change the picture must equal one drawn whole.
+TEST_F(Video, a_picture_drawn_over_the_last_equals_one_drawn_whole)
+{
+    std::mt19937 rng(23);
+    u8 rgb[768];
+    for (u8 &c : rgb)
+        c = (u8)(rng() & 63);
+    host_set_palette(rgb);
+    for (u8 &p : host_screen)
+        p = (u8)(rng() % 256);
+    static u8 entering[320], layer[31 * 40], mask[31 * 40];
+    for (u8 &p : entering)
+        p = (u8)(rng() % 256);
+    for (size_t i = 0; i < sizeof layer; ++i) {
+        layer[i] = (u8)(rng() % 256);
+        mask[i] = (u8)(rng() % 3 != 0);
+    }
+    host_set_cursor_provider(moving_pointer);
+    moving_x256 = 100 * 256;
+    moving_y256 = 60 * 256;
+    auto shot = [&](const char *name) {
+        fs::path path = dir / name;
+        host_request_screenshot(path.c_str());
+        host_present_now();
+        SDL_Surface *s = SDL_LoadBMP(path.c_str());
+        SDL_Surface *argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_FreeSurface(s);
+        return argb;
+    };
+    const struct {
+        const char *what;
+        std::function<void()> change;
+    } steps[] = {
+        {"nothing", [] {}},
+        {"three screen rows", [&] {
+             for (int y : {0, 57, 199})
+                 std::memset(host_screen + y * 320 + 10, (int)(rng() % 256), 100);
+         }},
+        {"the pointer moved by a fraction", [&] { moving_x256 += 77; moving_y256 += 130; }},
+        {"the pointer moved far", [&] { moving_x256 = 250 * 256 + 3; moving_y256 = 180 * 256; }},
+        {"two strips and a layer", [&] {
+             host_overlay_clear();
+             host_overlay_add_strip(0, 4, 320, 100, 150, entering);
+             host_overlay_add_strip(20, 130, 200, 40, 150, entering);
+             host_overlay_add_layer(30, 20, 40, 30, 77, layer, 40, 0, mask);
+             host_overlay_commit();
+         }},
+        // Outside the building band, so the overlays stay queued.
+        {"a row above a strip's area", [&] { std::memset(host_screen + 129 * 320, 9, 320); }},
+        {"a row inside a strip's area", [&] { std::memset(host_screen + 150 * 320, 8, 320); }},
+        {"the same overlays queued again", [&] {
+             host_overlay_clear();
+             host_overlay_add_strip(0, 4, 320, 100, 150, entering);
+             host_overlay_add_layer(30, 20, 40, 30, 77, layer, 40, 0, mask);
+             host_overlay_commit();
+         }},
+        {"the layer moved", [&] {
+             host_overlay_clear();
+             host_overlay_add_layer(60, 70, 40, 30, 200, layer, 40, 0, mask);
+             host_overlay_commit();
+         }},
+        {"overlays gone", [] { host_overlay_clear(); }},
+        {"one colour", [&] {
+             rgb[3 * host_screen[500] + 1] ^= 32;
+             host_set_palette(rgb);
+         }},
+    };
+    shot("first.bmp");
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        SDL_Surface *over = shot("over.bmp");
+        EXPECT_TRUE(host_video_direct_drawn());
+        host_video_force_present();
+        SDL_Surface *whole = shot("whole.bmp");
+        ASSERT_TRUE(over && whole) << SDL_GetError();
+        int wrong = 0;
+        for (int y = 0; y < over->h && wrong < 3; ++y)
+            for (int x = 0; x < over->w && wrong < 3; ++x)
+                if (pixel_at(over, x, y) != pixel_at(whole, x, y)) {
+                    ADD_FAILURE() << "output (" << x << ", " << y << ")";
+                    ++wrong;
+                }
+        SDL_FreeSurface(over);
+        SDL_FreeSurface(whole);
+    }
+    host_overlay_clear();
 }
