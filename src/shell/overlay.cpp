@@ -129,6 +129,38 @@ bool row_touched(i32 ty)
 
 }  // namespace
 
+namespace {
+
+// The first and one past the last non-zero byte of a mask row (width when none), eight bytes at
+// a time: most rows of a layer of signs and figures are empty or nearly so.
+i32 span_start(const u8 *m, i32 n)
+{
+    i32 i = 0;
+    for (u64 w; i + 8 <= n; i += 8) {
+        std::memcpy(&w, m + i, 8);
+        if (w)
+            break;
+    }
+    while (i < n && !m[i])
+        ++i;
+    return i;
+}
+
+i32 span_stop(const u8 *m, i32 n)
+{
+    i32 e = n;
+    for (u64 w; e >= 8; e -= 8) {
+        std::memcpy(&w, m + e - 8, 8);
+        if (w)
+            break;
+    }
+    while (e > 0 && !m[e - 1])
+        --e;
+    return e;
+}
+
+}  // namespace
+
 void host_overlay_clear()
 {
     // Clearing an empty queue changes no picture, so an idle present can still be skipped.
@@ -184,11 +216,8 @@ void host_overlay_add_layer(i32 x, i32 y, i32 width, i32 height, i32 fraction, c
         } else {
             std::memset(m, 1, (size_t)width);
         }
-        i32 first = 0, end = width;
-        while (first < end && !m[first])
-            ++first;
-        while (end > first && !m[end - 1])
-            --end;
+        i32 first = span_start(m, width);
+        i32 end = first == width ? first : span_stop(m, width);
         l->span_first[r] = (i16)first;
         l->span_end[r] = (i16)end;
     }

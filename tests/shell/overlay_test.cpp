@@ -290,9 +290,11 @@ TEST_F(Overlay, rows_composed_one_at_a_time_are_the_picture_drawn_overlay_by_ove
         SCOPED_TRACE("round " + std::to_string(round));
         for (u8 &p : host_screen)
             p = (u8)rng();
+        // Dense, sparse and nearly empty images: a layer keeps only the span it draws per row.
+        u32 density = round % 3 == 0 ? 3 : round % 3 == 1 ? 60 : 900;
         for (size_t k = 0; k < sizeof pixels; ++k) {
-            pixels[k] = (u8)rng();
-            mask[k] = (u8)(rng() % 3 == 0);
+            pixels[k] = rng() % density == 0 ? (u8)(1 + rng() % 255) : 0;
+            mask[k] = (u8)(rng() % density == 0);
         }
         for (u8 &p : entering)
             p = (u8)rng();
@@ -305,7 +307,7 @@ TEST_F(Overlay, rows_composed_one_at_a_time_are_the_picture_drawn_overlay_by_ove
         for (i32 n = draw(0, 6); n > 0; --n) {
             i32 x = draw(0, 300), w = draw(1, 320 - x);
             host_overlay_add_layer(x, draw(-10, 195), w, draw(1, 120), draw(0, 255), pixels, 321,
-                                   draw(0, 1), round % 2 ? mask : nullptr);
+                                   draw(0, 1), round % 4 < 2 ? mask : nullptr);
         }
         i32 sy = draw(1, 5);
         std::vector<u32> want = drawn_overlay_by_overlay(host_screen, sy);
