@@ -61,6 +61,11 @@ i32 host_overlay_valid();
 // Counts every change of the queues or their validity, so a present can tell that the picture
 // it would draw differs from the last one.
 u32 host_overlay_generation();
+// 1 when the queues draw what they drew at the last host_overlay_set_shown (the same entries
+// with the same content, however often they were made again since); the presenter's check for
+// an unchanged picture.
+i32 host_overlay_same_as_shown();
+void host_overlay_set_shown();
 // The shift of a fraction in target pixels at pre-scale sy: (f * sy + 128) >> 8.
 i32 host_overlay_offset(i32 fraction, i32 sy);
 // The picture with the queued overlays drawn, as the presenter shows it before the pointer: 320

@@ -21,6 +21,35 @@ struct OverlayState {
 };
 OverlayState ov;
 
+// The queues as the last real present drew them: the used part of each entry, so that queues
+// made again with the same content (the building's in-between frame while nothing in view
+// moves) count as unchanged.
+struct ShownQueues {
+    i32 strip_count = 0;
+    i32 layer_count = 0;
+    u32 generation = 0;
+    OverlayStrip strips[HOST_OVERLAY_STRIPS] = {};
+    OverlayLayer layers[HOST_OVERLAY_LAYERS] = {};
+};
+ShownQueues shown;
+
+i32 layer_bytes(const OverlayLayer *l) { return (l->height + 1) * l->width; }
+
+bool same_layer(const OverlayLayer *a, const OverlayLayer *b)
+{
+    if (a->x != b->x || a->y != b->y || a->width != b->width || a->height != b->height ||
+        a->fraction != b->fraction)
+        return false;
+    size_t n = (size_t)layer_bytes(a);
+    return std::memcmp(a->pixels, b->pixels, n) == 0 && std::memcmp(a->mask, b->mask, n) == 0;
+}
+
+bool same_strip(const OverlayStrip *a, const OverlayStrip *b)
+{
+    return a->x == b->x && a->y == b->y && a->width == b->width && a->rows == b->rows &&
+           a->fraction == b->fraction && std::memcmp(a->pixels, b->pixels, (size_t)a->width) == 0;
+}
+
 const u8 *band() { return host_screen + HOST_OVERLAY_BAND_TOP * 320; }
 
 i32 clamp_byte(i32 v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
@@ -292,5 +321,43 @@ void host_overlay_compose(const u8 *screen, i32 sy, u32 *texels, i32 pitch)
     for (i32 ty = 0; ty < 200 * sy; ++ty) {
         i32 touched;
         std::memcpy(row_at(texels, pitch, ty), host_overlay_row(ty, &touched), 320 * 4);
+    }
+}
+
+i32 host_overlay_same_as_shown()
+{
+    if (ov.generation == shown.generation)
+        return 1;
+    if (ov.strip_count != shown.strip_count || ov.layer_count != shown.layer_count)
+        return 0;
+    for (i32 i = 0; i < ov.strip_count; ++i)
+        if (!same_strip(&ov.strips[i], &shown.strips[i]))
+            return 0;
+    for (i32 j = 0; j < ov.layer_count; ++j)
+        if (!same_layer(&ov.layers[j], &shown.layers[j]))
+            return 0;
+    return 1;
+}
+
+void host_overlay_set_shown()
+{
+    if (ov.generation == shown.generation)
+        return;
+    shown.generation = ov.generation;
+    shown.strip_count = ov.strip_count;
+    shown.layer_count = ov.layer_count;
+    for (i32 i = 0; i < ov.strip_count; ++i)
+        shown.strips[i] = ov.strips[i];
+    for (i32 j = 0; j < ov.layer_count; ++j) {
+        const OverlayLayer *l = &ov.layers[j];
+        OverlayLayer *c = &shown.layers[j];
+        size_t n = (size_t)layer_bytes(l);
+        c->x = l->x;
+        c->y = l->y;
+        c->width = l->width;
+        c->height = l->height;
+        c->fraction = l->fraction;
+        std::memcpy(c->pixels, l->pixels, n);
+        std::memcpy(c->mask, l->mask, n);
     }
 }

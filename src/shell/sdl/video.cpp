@@ -39,6 +39,7 @@ struct VideoState {
     i32 vsync = 0;
     // Set by expose, resize, full-screen switches and a lost device: the next present is real.
     i32 force_present = 1;
+    i32 overlays_as_shown = 0;  // this present's overlays are those the last real one drew
     // Client size before entering full screen, restored on leaving it.
     i32 windowed_width = 0;
     i32 windowed_height = 0;
@@ -65,7 +66,6 @@ struct ShownPicture {
     HostCursorImage cursor_image = {};
     i32 output_width = 0;
     i32 output_height = 0;
-    u32 overlay_generation = 0;  // the overlay queues drawn with it
 };
 ShownPicture shown;
 
@@ -97,10 +97,13 @@ bool cursor_unchanged(const HostCursorImage *c)
 bool picture_unchanged(i32 w, i32 h)
 {
     const HostCursorImage *c = host_cursor_image();
+    // The overlays as the last real present drew them: what the window surface holds, too.
+    bool overlays_same = host_overlay_same_as_shown() != 0;
+    video.overlays_as_shown = overlays_same;
     bool same = !video.force_present && w == shown.output_width && h == shown.output_height &&
                 std::memcmp(shown.screen, host_screen, sizeof shown.screen) == 0 &&
                 std::memcmp(shown.palette, host_palette, sizeof shown.palette) == 0 &&
-                shown.overlay_generation == host_overlay_generation() && cursor_unchanged(c);
+                overlays_same && cursor_unchanged(c);
     if (same)
         return true;
     if (video.force_present)
@@ -115,7 +118,7 @@ bool picture_unchanged(i32 w, i32 h)
         std::memcpy(shown.cursor + y * 320, c->pixels + y * c->stride, (size_t)cols);
     shown.output_width = w;
     shown.output_height = h;
-    shown.overlay_generation = host_overlay_generation();
+    host_overlay_set_shown();
     return false;
 }
 
@@ -386,7 +389,6 @@ struct DirectWork {
     SDL_Rect kept_rect = {0, 0, 0, 0};
     i32 kept_sy = 0;
     SDL_Rect kept_cursor = {0, 0, 0, 0};  // in target rows
-    u32 kept_generation = 0;
     std::vector<u8> kept_touched;  // target rows the overlays touched
     std::vector<u8> dirty;         // target rows to draw now
 };
@@ -430,7 +432,7 @@ bool mark_dirty_rows(const SDL_Rect &r, const u8 *pixels, int pitch, i32 sy)
         touched[(size_t)ty] = (u8)host_overlay_touches(ty);
     if (kept) {
         const bool *changed = direct.changed;
-        bool overlays_changed = direct.kept_generation != host_overlay_generation();
+        bool overlays_changed = !video.overlays_as_shown;
         for (i32 ty = 0; ty < rows; ++ty) {
             i32 y = ty / sy;
             // A strip moves at most one screen row down into a target row.
@@ -452,7 +454,6 @@ void keep_direct(const SDL_Rect &r, const u8 *pixels, int pitch, i32 sy, const S
     direct.kept_rect = r;
     direct.kept_sy = sy;
     direct.kept_cursor = cur;
-    direct.kept_generation = host_overlay_generation();
 }
 
 // The output rectangle the picture fills when the direct path can draw it, else false.

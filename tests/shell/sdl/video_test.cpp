@@ -229,6 +229,23 @@ TEST_F(Video, an_unchanged_picture_is_not_drawn_again_until_something_changes)
         EXPECT_EQ(host_present_frame(), 1) << c.what;
         EXPECT_EQ(host_present_frame(), 0) << "after " << c.what;
     }
+    // Overlays made again with the same content draw the same picture; a pixel more does not.
+    static u8 entering[320], layer[8 * 9];
+    auto queue = [&](u8 pixel) {
+        host_overlay_clear();
+        host_overlay_add_strip(0, 4, 320, 50, 100, entering);
+        layer[5] = pixel;
+        host_overlay_add_layer(10, 10, 8, 8, 40, layer, 8, 1, nullptr);
+        host_overlay_commit();
+    };
+    queue(3);
+    EXPECT_EQ(host_present_frame(), 1) << "overlays queued";
+    queue(3);
+    EXPECT_EQ(host_present_frame(), 0) << "the same overlays queued again";
+    queue(4);
+    EXPECT_EQ(host_present_frame(), 1) << "a layer pixel changed";
+    host_overlay_clear();
+    EXPECT_EQ(host_present_frame(), 1) << "overlays gone";
     // An output screenshot reads what the renderer drew, so it is drawn even when unchanged.
     fs::path shot = dir / "unchanged.bmp";
     host_request_screenshot(shot.c_str());
