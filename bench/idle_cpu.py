@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Idle cost of the running game as a process: CPU time over a stretch of seconds at the title
-(nothing moves), in the building (figures walking) and in the intro's animation, and the time from exec to the first
-present. Not a test: it prints figures.
+(nothing moves), in the building (the lift and figures moving out of view, then a ride with the
+view scrolling) and in the intro's animation, and the time from exec to the first present. Not a
+test: it prints figures.
 
     bench/idle_cpu.py [--seconds 10] [--settle 14] [--starts 5] [--scenes title,building]
                       [--no-first-present] [--renderer unset|software] PROGRAM [PROGRAM...]
@@ -26,8 +27,7 @@ import time
 TICKS = os.sysconf("SC_CLK_TCK")
 
 # The intro runs until a key: a key nothing after it answers ('-'), pressed every half second
-# from the end of its pause for some seconds, ends it as a player would (a short list: the
-# script's keys are looked up on every poll, a cost no player's game has). The title is then
+# from the end of its pause for some seconds, ends it as a player would. The title is then
 # still; the building scene starts a new game and leaves the boss's review for the building
 # (room 0), where the figures walk.
 INTRO_PRESSES = ",".join(f"{ms}:-" for ms in range(5500, 12000, 500))
@@ -35,8 +35,14 @@ INTRO_PRESSES = ",".join(f"{ms}:-" for ms in range(5500, 12000, 500))
 SCENES = {
     "title": {"QUENBO_STARTKEYS": INTRO_PRESSES},
     "building": {"QUENBO_STARTKEYS": INTRO_PRESSES, "QUENBO_NEWGAME": "1", "QUENBO_ROOM": "0"},
+    "ride": {"QUENBO_STARTKEYS": INTRO_PRESSES, "QUENBO_NEWGAME": "1", "QUENBO_ROOM": "0"},
     "intro": {},
 }
+# Seconds after the start at which a scene is measured (--settle for the others). In the
+# building the new game's human first waits for the lift, while the lift and the rivals move
+# out of view; from about 25 s it rides up to the boss with the view scrolling after it, every
+# row of the building in motion.
+SETTLE = {"ride": 26.0}
 
 
 def cpu_ticks(path):
@@ -136,7 +142,7 @@ def main():
             for scene in args.scenes.split(","):
                 for program in args.programs:
                     env = environment(base, render, scene, save)
-                    r = measure_cpu(program, env, args.settle, args.seconds)
+                    r = measure_cpu(program, env, SETTLE.get(scene, args.settle), args.seconds)
                     figures = f"{r[0]:9.1f} {r[1]:7.1f}" if r else f"{'exited':>17}"
                     print(f"{driver:7} {render or 'unset':9} {scene:9} {figures}  {program}",
                           flush=True)
