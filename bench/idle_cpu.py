@@ -29,7 +29,7 @@ TICKS = os.sysconf("SC_CLK_TCK")
 # The intro runs until a key: a key nothing after it answers ('-'), pressed every half second
 # from the end of its pause for some seconds, ends it as a player would. The title is then
 # still; the building scene starts a new game and leaves the boss's review for the building
-# (room 0), where the figures walk.
+# (room 0), where the lift and the figures move.
 INTRO_PRESSES = ",".join(f"{ms}:-" for ms in range(5500, 12000, 500))
 
 SCENES = {
