@@ -4,6 +4,7 @@
 #include "shell/host.h"
 #include "shell/host_overlay.h"
 #include "shell/host_video.h"
+#include "shell/sdl/menu_bar.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -81,24 +82,29 @@ void BM_PresentFrame(benchmark::State &state)
     SDL_PumpEvents();
     host_video_set_direct_stretch((i32)state.range(2));
     host_present_frame();  // makes the target at this size
-    // One pixel changes every frame, so each present is drawn in full.
+    // A pixel of every row changes every frame, so each present is drawn in full (the
+    // presenter leaves rows whose sources did not change as they are).
+    i32 rows = state.range(3) ? 200 : 1;
     for (auto _ : state) {
-        host_screen[0] ^= 1;
+        for (i32 y = 0; y < rows; ++y)
+            host_screen[y * 320] ^= 1;
         host_present_frame();
     }
     state.counters["direct"] = host_video_direct_drawn();
     host_video_set_direct_stretch(1);
 }
-// Window width, height, and 1 to let the presenter stretch the rows itself where it can (0: the
-// render target and the renderer's filter, as before).
+// Window width, height, 1 to let the presenter stretch the rows itself where it can (0: the
+// render target and the renderer's filter, as before), and 1 for a change in every row (0: in
+// one row).
 BENCHMARK(BM_PresentFrame)
-    ->Args({960, 720, 1})
-    ->Args({960, 720, 0})
-    ->Args({1920, 1080, 1})
+    ->Args({960, 720, 1, 1})
+    ->Args({960, 720, 0, 1})
+    ->Args({1920, 1080, 1, 1})
+    ->Args({960, 720, 1, 0})
     ->Unit(benchmark::kMicrosecond);
 
 // A present with the overlays at their most: four strips and six full-size layers, all with a
-// visible shift, redrawn every frame as the building's in-between frames ask.
+// visible shift, drawn every frame as the building's in-between frames ask.
 void BM_PresentWithOverlays(benchmark::State &state)
 {
     if (!platform_started()) {
@@ -122,8 +128,10 @@ void BM_PresentWithOverlays(benchmark::State &state)
     for (i32 j = 0; j < 6; ++j)
         host_overlay_add_layer(0, 0, 320, 200, 30 * j + 1, layer, 320, 1, nullptr);
     host_overlay_commit();
+    // Forced, so every row is composed and drawn again although the queues stay as they are.
     for (auto _ : state) {
         host_screen[199 * 320] ^= 1;  // outside the band: the overlays stay
+        host_video_force_present();
         host_present_frame();
     }
     state.counters["layers"] = host_overlay_layer_count();
