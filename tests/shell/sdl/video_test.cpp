@@ -442,7 +442,7 @@ TEST_F(Video, a_picture_drawn_over_the_last_equals_one_drawn_whole)
              host_set_palette(rgb);
          }},
     };
-    shot("first.bmp");
+    SDL_FreeSurface(shot("first.bmp"));
     for (const auto &step : steps) {
         SCOPED_TRACE(step.what);
         step.change();
