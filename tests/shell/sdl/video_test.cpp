@@ -79,6 +79,53 @@ u32 pixel_at(SDL_Surface *s, int x, int y)
     return v & 0xFFFFFF;
 }
 
+// A busy frame with random colours, and a strip's entering row, a layer and its mask to go with
+// it; the moving pointer in place.
+struct BusyPicture {
+    u8 *rgb, *entering, *layer, *mask;
+};
+
+BusyPicture busy_picture(std::mt19937 &rng)
+{
+    static u8 rgb[768], entering[320], layer[31 * 40], mask[31 * 40];
+    for (u8 &c : rgb)
+        c = (u8)(rng() & 63);
+    host_set_palette(rgb);
+    for (u8 &p : host_screen)
+        p = (u8)(rng() % 256);
+    for (u8 &p : entering)
+        p = (u8)(rng() % 256);
+    for (size_t i = 0; i < sizeof layer; ++i) {
+        layer[i] = (u8)(rng() % 256);
+        mask[i] = (u8)(rng() % 3 != 0);
+    }
+    host_set_cursor_provider(moving_pointer);
+    return {rgb, entering, layer, mask};
+}
+
+// The next present's whole output, as ARGB8888 (null when it could not be read).
+SDL_Surface *output_shot(const fs::path &path)
+{
+    host_request_screenshot(path.c_str());
+    host_present_now();
+    SDL_Surface *s = SDL_LoadBMP(path.c_str());
+    SDL_Surface *argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(s);
+    return argb;
+}
+
+// Two outputs of one size, pixel for pixel; the first three differences are reported.
+void expect_same_output(SDL_Surface *a, SDL_Surface *b)
+{
+    int wrong = 0;
+    for (int y = 0; y < a->h && wrong < 3; ++y)
+        for (int x = 0; x < a->w && wrong < 3; ++x)
+            if (pixel_at(a, x, y) != pixel_at(b, x, y)) {
+                ADD_FAILURE() << "output (" << x << ", " << y << ")";
+                ++wrong;
+            }
+}
+
 }  // namespace
 
 TEST_F(Video, window_opens_at_960x720_with_its_title)
@@ -301,20 +348,8 @@ TEST_F(Video, committed_overlays_are_drawn_into_the_prescaled_picture)
 TEST_F(Video, the_presenters_own_stretch_shows_what_the_render_target_shows)
 {
     std::mt19937 rng(11);
-    u8 rgb[768];
-    for (u8 &c : rgb)
-        c = (u8)(rng() & 63);
-    host_set_palette(rgb);
-    for (u8 &p : host_screen)
-        p = (u8)(rng() % 256);
-    static u8 entering[320], layer[31 * 40], mask[31 * 40];
-    for (u8 &p : entering)
-        p = (u8)(rng() % 256);
-    for (size_t i = 0; i < sizeof layer; ++i) {
-        layer[i] = (u8)(rng() % 256);
-        mask[i] = (u8)(rng() % 3 != 0);
-    }
-    host_set_cursor_provider(moving_pointer);
+    BusyPicture b = busy_picture(rng);
+    u8 *entering = b.entering, *layer = b.layer, *mask = b.mask;
     SDL_Window *win = SDL_GetWindowFromID(host_window_id());
     const struct { int w, h; bool direct; } sizes[] = {
         {960, 720, true}, {640, 480, true}, {1280, 960, true}, {800, 600, false}, {961, 720, false},
@@ -323,15 +358,7 @@ TEST_F(Video, the_presenters_own_stretch_shows_what_the_render_target_shows)
         {100 * 256 + 77, 60 * 256 + 180}, {0, 0}, {300 * 256 + 255, 180 * 256 + 1},
         {317 * 256, 195 * 256},  // cut by the right and bottom edges
     };
-    auto shot = [&](const char *name) {
-        fs::path path = dir / name;
-        host_request_screenshot(path.c_str());
-        host_present_now();
-        SDL_Surface *s = SDL_LoadBMP(path.c_str());
-        SDL_Surface *argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        SDL_FreeSurface(s);
-        return argb;
-    };
+    auto shot = [&](const char *name) { return output_shot(dir / name); };
     for (const auto &sz : sizes) {
         SDL_SetWindowSize(win, sz.w, sz.h);
         SDL_PumpEvents();
@@ -357,13 +384,7 @@ TEST_F(Video, the_presenters_own_stretch_shows_what_the_render_target_shows)
             } else if (p.x256 >= 317 * 256) {
                 EXPECT_FALSE(took) << "a cut pointer goes to the renderer";
             }
-            int wrong = 0;
-            for (int y = 0; y < own->h && wrong < 3; ++y)
-                for (int x = 0; x < own->w && wrong < 3; ++x)
-                    if (pixel_at(own, x, y) != pixel_at(target, x, y)) {
-                        ADD_FAILURE() << "output (" << x << ", " << y << ")";
-                        ++wrong;
-                    }
+            expect_same_output(own, target);
             SDL_FreeSurface(own);
             SDL_FreeSurface(target);
         }
@@ -379,31 +400,11 @@ TEST_F(Video, the_presenters_own_stretch_shows_what_the_render_target_shows)
 TEST_F(Video, a_picture_drawn_over_the_last_equals_one_drawn_whole)
 {
     std::mt19937 rng(23);
-    u8 rgb[768];
-    for (u8 &c : rgb)
-        c = (u8)(rng() & 63);
-    host_set_palette(rgb);
-    for (u8 &p : host_screen)
-        p = (u8)(rng() % 256);
-    static u8 entering[320], layer[31 * 40], mask[31 * 40];
-    for (u8 &p : entering)
-        p = (u8)(rng() % 256);
-    for (size_t i = 0; i < sizeof layer; ++i) {
-        layer[i] = (u8)(rng() % 256);
-        mask[i] = (u8)(rng() % 3 != 0);
-    }
-    host_set_cursor_provider(moving_pointer);
+    BusyPicture b = busy_picture(rng);
+    u8 *rgb = b.rgb, *entering = b.entering, *layer = b.layer, *mask = b.mask;
     moving_x256 = 100 * 256;
     moving_y256 = 60 * 256;
-    auto shot = [&](const char *name) {
-        fs::path path = dir / name;
-        host_request_screenshot(path.c_str());
-        host_present_now();
-        SDL_Surface *s = SDL_LoadBMP(path.c_str());
-        SDL_Surface *argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        SDL_FreeSurface(s);
-        return argb;
-    };
+    auto shot = [&](const char *name) { return output_shot(dir / name); };
     const struct {
         const char *what;
         std::function<void()> change;
@@ -451,13 +452,7 @@ TEST_F(Video, a_picture_drawn_over_the_last_equals_one_drawn_whole)
         host_video_force_present();
         SDL_Surface *whole = shot("whole.bmp");
         ASSERT_TRUE(over && whole) << SDL_GetError();
-        int wrong = 0;
-        for (int y = 0; y < over->h && wrong < 3; ++y)
-            for (int x = 0; x < over->w && wrong < 3; ++x)
-                if (pixel_at(over, x, y) != pixel_at(whole, x, y)) {
-                    ADD_FAILURE() << "output (" << x << ", " << y << ")";
-                    ++wrong;
-                }
+        expect_same_output(over, whole);
         SDL_FreeSurface(over);
         SDL_FreeSurface(whole);
     }
