@@ -46,8 +46,7 @@ struct VideoState {
     // The window carries the drawn menu bar: the picture is letterboxed below it by hand
     // instead of by SDL's logical size.
     i32 bar = 0;
-    SDL_Texture *last_shown = nullptr;  // what the last present showed, for the menu loop
-    i32 last_in_surface = 0;            // ... or drawn into the window surface
+    i32 shown_once = 0;  // a present has shown a picture, which the menu loop draws again
     char screenshot_path[HOST_SCREENSHOT_PATH_MAX + 1] = {};
 };
 VideoState video;
@@ -629,12 +628,47 @@ void write_output_screenshot(i32 w, i32 h)
     video.screenshot_path[0] = 0;
 }
 
+// The picture of present_copy with the pointer and the overlays for a w x h output: drawn by the
+// presenter's own stretch where it can (null when that went into the window surface), else
+// through the render target; the texture to put on the output.
+SDL_Texture *draw_frame(i32 w, i32 h)
+{
+    i32 sx, sy;
+    output_prescale(w, h, &sx, &sy);
+    DirectResult done = draw_direct(w, h, sx, sy);
+    video.direct_drawn = done != kDirectNone;
+    if (done != kDirectSurface)
+        direct_forget();
+    if (done != kDirectNone)
+        return done == kDirectSurface ? nullptr : video.direct_texture;
+    if (!video.target_texture)
+        host_draw_cursor_software(present_copy, host_cursor_image());
+
+    void *texels;
+    int pitch;
+    // A failed lock keeps the previous picture.
+    if (SDL_LockTexture(video.screen_texture, nullptr, &texels, &pitch) == 0) {
+        host_convert_frame(present_copy, texels, pitch);
+        SDL_UnlockTexture(video.screen_texture);
+    }
+    ensure_target(sx, sy);
+
+    SDL_Texture *show = video.screen_texture;
+    if (video.target_texture && SDL_SetRenderTarget(video.renderer, video.target_texture) == 0) {
+        if (!draw_composed(sx, sy))
+            SDL_RenderCopy(video.renderer, video.screen_texture, nullptr, nullptr);
+        draw_cursor_texture(sx, sy);
+        SDL_SetRenderTarget(video.renderer, nullptr);
+        show = video.target_texture;
+    }
+    return show;
+}
+
 // Puts the finished picture on the output, with an armed output screenshot of it; 1. A null
 // picture is one the presenter drew into the window surface itself.
 i32 show_frame(SDL_Texture *show, i32 w, i32 h)
 {
-    video.last_shown = show;
-    video.last_in_surface = show == nullptr;
+    video.shown_once = 1;
     draw_picture(show, w, h);
     if (video.screenshot_path[0])
         write_output_screenshot(w, h);
@@ -692,8 +726,7 @@ void host_video_shutdown()
     SDL_DelEventWatch(force_present_on_event, nullptr);
     host_menu_bar_close();
     video.bar = 0;
-    video.last_shown = nullptr;
-    video.last_in_surface = 0;
+    video.shown_once = 0;
     destroy_texture(&video.target_texture);
     destroy_texture(&video.cursor_texture);
     destroy_texture(&video.overlay_texture);
@@ -723,35 +756,7 @@ i32 host_present_frame()
     if (picture_unchanged(w, h) && !video.screenshot_path[0])
         return 0;
     std::memcpy(present_copy, host_screen, sizeof present_copy);
-    i32 sx, sy;
-    output_prescale(w, h, &sx, &sy);
-    DirectResult done = draw_direct(w, h, sx, sy);
-    video.direct_drawn = done != kDirectNone;
-    if (done != kDirectSurface)
-        direct_forget();
-    if (done != kDirectNone)
-        return show_frame(done == kDirectSurface ? nullptr : video.direct_texture, w, h);
-    if (!video.target_texture)
-        host_draw_cursor_software(present_copy, host_cursor_image());
-
-    void *texels;
-    int pitch;
-    // A failed lock keeps the previous picture.
-    if (SDL_LockTexture(video.screen_texture, nullptr, &texels, &pitch) == 0) {
-        host_convert_frame(present_copy, texels, pitch);
-        SDL_UnlockTexture(video.screen_texture);
-    }
-    ensure_target(sx, sy);
-
-    SDL_Texture *show = video.screen_texture;
-    if (video.target_texture && SDL_SetRenderTarget(video.renderer, video.target_texture) == 0) {
-        if (!draw_composed(sx, sy))
-            SDL_RenderCopy(video.renderer, video.screen_texture, nullptr, nullptr);
-        draw_cursor_texture(sx, sy);
-        SDL_SetRenderTarget(video.renderer, nullptr);
-        show = video.target_texture;
-    }
-    return show_frame(show, w, h);
+    return show_frame(draw_frame(w, h), w, h);
 }
 
 void host_video_set_direct_stretch(i32 on)
@@ -764,23 +769,14 @@ i32 host_video_direct_drawn() { return video.direct_drawn; }
 
 void host_video_redraw()
 {
-    if (!video.renderer || (!video.last_shown && !video.last_in_surface))
+    if (!video.renderer || !video.shown_once)
         return;
     i32 w, h;
     output_size(&w, &h);
-    // A picture drawn into the window surface is drawn there again, under the menu's dropdown.
-    SDL_Texture *show = video.last_shown;
-    if (video.last_in_surface) {
-        // The menu's dropdown lies over the picture in the surface.
-        direct_forget();
-        i32 sx, sy;
-        output_prescale(w, h, &sx, &sy);
-        DirectResult done = draw_direct(w, h, sx, sy);
-        if (done == kDirectNone)
-            return;
-        show = done == kDirectSurface ? nullptr : video.direct_texture;
-    }
-    draw_picture(show, w, h);
+    // The last frame drawn whole again, as a present at the output's size now would draw it
+    // (the window surface holds the dropdown over it; the size may have changed since).
+    direct_forget();
+    draw_picture(draw_frame(w, h), w, h);
     direct_forget();
     if (video.screenshot_path[0])
         write_output_screenshot(w, h);

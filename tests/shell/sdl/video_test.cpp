@@ -103,15 +103,21 @@ BusyPicture busy_picture(std::mt19937 &rng)
     return {rgb, entering, layer, mask};
 }
 
-// The next present's whole output, as ARGB8888 (null when it could not be read).
-SDL_Surface *output_shot(const fs::path &path)
+// An output screenshot as ARGB8888 (null when it could not be read).
+SDL_Surface *read_output(const fs::path &path)
 {
-    host_request_screenshot(path.c_str());
-    host_present_now();
     SDL_Surface *s = SDL_LoadBMP(path.c_str());
     SDL_Surface *argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_FreeSurface(s);
     return argb;
+}
+
+// The next present's whole output.
+SDL_Surface *output_shot(const fs::path &path)
+{
+    host_request_screenshot(path.c_str());
+    host_present_now();
+    return read_output(path);
 }
 
 // Two outputs of one size, pixel for pixel; the first three differences are reported.
@@ -457,4 +463,37 @@ TEST_F(Video, a_picture_drawn_over_the_last_equals_one_drawn_whole)
         SDL_FreeSurface(whole);
     }
     host_overlay_clear();
+}
+
+// The menu's redraw shows the last picture again; after a resize to a size the presenter's own
+// stretch cannot take, it is drawn as a present at that size would draw it, not left out.
+TEST_F(Video, a_redraw_after_a_resize_shows_the_picture_a_present_would)
+{
+    std::mt19937 rng(31);
+    busy_picture(rng);
+    moving_x256 = 100 * 256 + 77;
+    moving_y256 = 60 * 256 + 130;
+    SDL_FreeSurface(output_shot(dir / "first.bmp"));
+    ASSERT_TRUE(host_video_direct_drawn());
+    SDL_Window *win = SDL_GetWindowFromID(host_window_id());
+    for (const auto &sz : {std::make_pair(800, 600), std::make_pair(1280, 960)}) {
+        SCOPED_TRACE(std::to_string(sz.first) + "x" + std::to_string(sz.second));
+        SDL_SetWindowSize(win, sz.first, sz.second);
+        SDL_PumpEvents();
+        fs::path path = dir / "redraw.bmp";
+        fs::remove(path);
+        host_request_screenshot(path.c_str());
+        host_video_redraw();
+        SDL_Surface *redraw = read_output(path);
+        SDL_Surface *present = output_shot(dir / "present.bmp");
+        ASSERT_TRUE(redraw) << "the redraw drew nothing";
+        ASSERT_TRUE(present) << SDL_GetError();
+        ASSERT_EQ(redraw->w, present->w);
+        ASSERT_EQ(redraw->h, present->h);
+        expect_same_output(redraw, present);
+        SDL_FreeSurface(redraw);
+        SDL_FreeSurface(present);
+    }
+    SDL_SetWindowSize(win, 960, 720);
+    SDL_PumpEvents();
 }
