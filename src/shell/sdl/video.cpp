@@ -514,22 +514,22 @@ bool direct_destination(const SDL_Rect &r, u8 **pixels, int *pitch, bool *in_sur
     return true;
 }
 
-// The finished picture drawn by the presenter itself: kDirectNone when this output cannot take
+// The finished picture drawn by the presenter itself: DIRECT_NONE when this output cannot take
 // it, else where it went.
-enum DirectResult { kDirectNone, kDirectSurface, kDirectTexture };
+enum DirectResult { DIRECT_NONE, DIRECT_SURFACE, DIRECT_TEXTURE };
 
 DirectResult draw_direct(i32 w, i32 h, i32 sx, i32 sy)
 {
     SDL_Rect r;
     if (!direct_rect(w, h, sx, sy, &r))
-        return kDirectNone;
+        return DIRECT_NONE;
     const HostCursorImage *c = host_cursor_image();
     SDL_Rect cur = {0, 0, 0, 0};
     i32 target_rows = HOST_SCREEN_HEIGHT * sy;
     if (host_cursor_target_rect(c, sx, sy, &cur.x, &cur.y, &cur.w, &cur.h)) {
         // A pointer the target would cut is left to the renderer's own clipping.
         if (cur.x < 0 || cur.y < 0 || cur.x + cur.w > r.w || cur.y + cur.h > target_rows)
-            return kDirectNone;
+            return DIRECT_NONE;
         host_convert_cursor(c->pixels, cur.w / sx, cur.h / sy, c->stride, cursor_texels, 320 * 4);
     }
     if (direct.src_rows != target_rows || direct.dst_rows != r.h) {
@@ -558,7 +558,7 @@ DirectResult draw_direct(i32 w, i32 h, i32 sx, i32 sy)
     int pitch;
     bool in_surface;
     if (!direct_destination(r, &texels, &pitch, &in_surface))
-        return kDirectNone;
+        return DIRECT_NONE;
     bool partial = in_surface && mark_dirty_rows(r, texels, pitch, sy);
     const SDL_Rect &was = direct.kept_cursor;
     // Each row is made in a row of its own and streamed to the output, which is never read.
@@ -604,10 +604,10 @@ DirectResult draw_direct(i32 w, i32 h, i32 sx, i32 sy)
     host_stream_end();
     if (in_surface) {
         keep_direct(r, texels, pitch, sy, cur);
-        return kDirectSurface;
+        return DIRECT_SURFACE;
     }
     SDL_UnlockTexture(video.direct_texture);
-    return kDirectTexture;
+    return DIRECT_TEXTURE;
 }
 
 // The whole output as a 32-bit BMP, read before the present so it is exactly this frame.
@@ -636,11 +636,11 @@ SDL_Texture *draw_frame(i32 w, i32 h)
     i32 sx, sy;
     output_prescale(w, h, &sx, &sy);
     DirectResult done = draw_direct(w, h, sx, sy);
-    video.direct_drawn = done != kDirectNone;
-    if (done != kDirectSurface)
+    video.direct_drawn = done != DIRECT_NONE;
+    if (done != DIRECT_SURFACE)
         direct_forget();
-    if (done != kDirectNone)
-        return done == kDirectSurface ? nullptr : video.direct_texture;
+    if (done != DIRECT_NONE)
+        return done == DIRECT_SURFACE ? nullptr : video.direct_texture;
     if (!video.target_texture)
         host_draw_cursor_software(present_copy, host_cursor_image());
 
