@@ -641,6 +641,8 @@ SDL_Texture *draw_frame(i32 w, i32 h)
         direct_forget();
     if (done != DIRECT_NONE)
         return done == DIRECT_SURFACE ? nullptr : video.direct_texture;
+    // Without a target the pointer goes into the frame itself, in whole pixels.
+    ensure_target(sx, sy);
     if (!video.target_texture)
         host_draw_cursor_software(present_copy, host_cursor_image());
 
@@ -651,7 +653,6 @@ SDL_Texture *draw_frame(i32 w, i32 h)
         host_convert_frame(present_copy, texels, pitch);
         SDL_UnlockTexture(video.screen_texture);
     }
-    ensure_target(sx, sy);
 
     SDL_Texture *show = video.screen_texture;
     if (video.target_texture && SDL_SetRenderTarget(video.renderer, video.target_texture) == 0) {

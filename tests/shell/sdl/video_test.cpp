@@ -497,3 +497,26 @@ TEST_F(Video, a_redraw_after_a_resize_shows_the_picture_a_present_would)
     SDL_SetWindowSize(win, 960, 720);
     SDL_PumpEvents();
 }
+
+// The pointer goes into the frame itself only where no render target can be made: the present
+// that makes the target (the first through it in a process) shows it once, as every later one.
+TEST_F(Video, the_present_that_makes_the_render_target_shows_the_pointer_once)
+{
+    std::mt19937 rng(37);
+    busy_picture(rng);
+    moving_x256 = 120 * 256 + 77;
+    moving_y256 = 70 * 256 + 130;
+    SDL_Window *win = SDL_GetWindowFromID(host_window_id());
+    SDL_SetWindowSize(win, 800, 600);
+    SDL_PumpEvents();
+    SDL_Surface *first = output_shot(dir / "first.bmp");
+    host_video_force_present();
+    SDL_Surface *again = output_shot(dir / "again.bmp");
+    ASSERT_TRUE(first && again) << SDL_GetError();
+    EXPECT_FALSE(host_video_direct_drawn());
+    expect_same_output(first, again);
+    SDL_FreeSurface(first);
+    SDL_FreeSurface(again);
+    SDL_SetWindowSize(win, 960, 720);
+    SDL_PumpEvents();
+}
