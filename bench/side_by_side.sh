@@ -36,29 +36,37 @@ trap 'rm -rf "$results"' EXIT
 for ((i = 0; i < rounds; i++)); do
   for which in old new; do
     if [ "$which" = old ]; then program="$old/build/bench/$bench"; else program="$side/new/bench/$bench"; fi
-    "$program" --benchmark_format=csv "$@" 2>/dev/null | sed -n '/^name,/,$p' >"$results/$which.$i.csv" || true
+    # JSON rather than CSV: the CSV reporter gives up on programs whose benchmarks carry
+    # different counters.
+    "$program" --benchmark_format=json "$@" 2>/dev/null >"$results/$which.$i.json" || true
   done
 done
 # Median real time per benchmark name, then the ratio old / new (above 1: the new one is faster).
 python3 - "$results" "$rounds" <<'PY'
-import csv, glob, statistics, sys
+import glob, json, statistics, sys
 folder, rounds = sys.argv[1], int(sys.argv[2])
 times = {"old": {}, "new": {}}
+units = {}
 order = []
 for which in times:
-    for path in sorted(glob.glob(f"{folder}/{which}.*.csv")):
-        for row in csv.DictReader(open(path)):
-            name = row["name"]
-            if row.get("error_occurred") == "true":
+    for path in sorted(glob.glob(f"{folder}/{which}.*.json")):
+        try:
+            runs = json.load(open(path)).get("benchmarks", [])
+        except ValueError:
+            continue  # a program that failed before writing its report
+        for run in runs:
+            name = run["name"]
+            if run.get("error_occurred") or run.get("run_type") == "aggregate":
                 continue
-            times[which].setdefault(name, []).append(float(row["real_time"]))
+            times[which].setdefault(name, []).append(float(run["real_time"]))
+            units[name] = run.get("time_unit", "ns")
             if name not in order:
                 order.append(name)
-print(f"{'benchmark':48} {'old':>12} {'new':>12} {'old/new':>8}   ({rounds} rounds, median)")
+print(f"{'benchmark':48} {'old':>12} {'new':>12} {'unit':>4} {'old/new':>8}   ({rounds} rounds, median)")
 for name in order:
     o, n = times["old"].get(name), times["new"].get(name)
     if not o or not n:
         continue
     mo, mn = statistics.median(o), statistics.median(n)
-    print(f"{name:48} {mo:12.3f} {mn:12.3f} {mo / mn:8.3f}")
+    print(f"{name:48} {mo:12.3f} {mn:12.3f} {units[name]:>4} {mo / mn:8.3f}")
 PY
