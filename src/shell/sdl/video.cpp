@@ -1,18 +1,18 @@
 // The window, the renderer and the frame presenter: palette conversion, integer pre-scale into a
 // render target with linear scaling, the pointer at sub-pixel position, full screen, screenshots.
 // A present whose picture equals the last one shown is skipped: an idle screen costs next to
-// nothing.
+// nothing. On the software renderer the presenter's own row stretch (video_direct.cpp) draws
+// the picture where it keeps the pre-scaled width.
 #include "shell/host_log.h"
 #include "shell/host_overlay.h"
 #include "shell/host_platform.h"
-#include "shell/host_stretch.h"
 #include "shell/host_video.h"
 #include "shell/sdl/menu_bar.h"
+#include "shell/sdl/video_direct.h"
 
 #include <SDL.h>
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -23,13 +23,10 @@ struct VideoState {
     SDL_Texture *target_texture = nullptr;
     SDL_Texture *cursor_texture = nullptr;
     SDL_Texture *overlay_texture = nullptr;  // the picture with its overlays, made on first use
-    // The finished picture at output size, for the software renderer (below).
-    SDL_Texture *direct_texture = nullptr;
-    i32 direct_width = 0;
-    i32 direct_height = 0;
     i32 software = 0;     // the renderer is SDL's software renderer
     i32 direct_on = 1;    // host_video_set_direct_stretch
     i32 direct_drawn = 0;  // the last real present took that path
+    i32 direct_covers_output = 0;  // ... and its picture fills the output exactly
     i32 overlay_rows = 0;
     i32 target_width = 0;
     i32 target_height = 0;
@@ -50,8 +47,6 @@ struct VideoState {
     char screenshot_path[HOST_SCREENSHOT_PATH_MAX + 1] = {};
 };
 VideoState video;
-
-void direct_forget();
 
 u8 present_copy[64000];
 u8 screenshot_copy[64000];
@@ -106,7 +101,7 @@ bool picture_unchanged(i32 w, i32 h)
     if (same)
         return true;
     if (video.force_present)
-        direct_forget();
+        host_direct_forget();
     video.force_present = 0;
     std::memcpy(shown.screen, host_screen, sizeof shown.screen);
     std::memcpy(shown.palette, host_palette, sizeof shown.palette);
@@ -277,8 +272,7 @@ void draw_picture(SDL_Texture *show, i32 w, i32 h)
         // Without a bar that picture covers the output exactly.
         if (video.bar)
             clear_around(r, w, h);
-    } else if (video.bar || show != video.direct_texture || video.direct_width != w ||
-               video.direct_height != h) {
+    } else if (video.bar || show != host_direct_texture() || !video.direct_covers_output) {
         // The presenter's own picture without a bar covers the whole output: nothing to clear.
         SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
         SDL_RenderClear(video.renderer);
@@ -294,7 +288,7 @@ void draw_picture(SDL_Texture *show, i32 w, i32 h)
         host_menu_bar_draw(k, w);
         // Over the full screen the bar covers the picture's top.
         if (!bar_reserved())
-            direct_forget();
+            host_direct_forget();
     }
 }
 
@@ -363,98 +357,6 @@ bool draw_composed(i32 sx, i32 sy)
     return true;
 }
 
-// The software renderer's linear stretch filters in two dimensions, through a render target,
-// and costs most of a present. Where the picture keeps the pre-scaled width (the output is a
-// multiple of 320 wide), only rows blend: the presenter composes the finished picture itself,
-// exactly as the renderer would, into a texture of the output's size, copied unscaled.
-struct DirectWork {
-    // The frame's 200 rows converted (320 wide), with the frame and palette they came from:
-    // only rows that differ are converted again.
-    std::vector<u32> rows;
-    u8 rows_screen[64000] = {};
-    u32 rows_palette[256] = {};
-    i32 rows_valid = 0;
-    bool changed[HOST_SCREEN_HEIGHT] = {};  // screen rows converted anew at this present
-    std::vector<HostStretchRow> stretch;
-    std::vector<u32> wide[2];  // target rows the pointer crosses, at output width
-    std::vector<u32> blend;    // a 320-wide blend
-    std::vector<u32> line;     // the output row in the making
-    i32 src_rows = 0, dst_rows = 0;
-    // What the window surface holds from the last picture drawn into it, so that output rows
-    // whose sources are unchanged are left as they are.
-    i32 kept = 0;
-    const u8 *kept_pixels = nullptr;
-    int kept_pitch = 0;
-    SDL_Rect kept_rect = {0, 0, 0, 0};
-    i32 kept_sy = 0;
-    SDL_Rect kept_cursor = {0, 0, 0, 0};  // in target rows
-    std::vector<u8> kept_touched;  // target rows the overlays touched
-    std::vector<u8> dirty;         // target rows to draw now
-};
-DirectWork direct;
-
-// Something else was drawn into the window surface (or may have been): draw it all next time.
-void direct_forget() { direct.kept = 0; }
-
-void convert_changed_rows()
-{
-    direct.rows.resize((size_t)HOST_SCREEN_WIDTH * HOST_SCREEN_HEIGHT);
-    bool same_palette = direct.rows_valid &&
-                        std::memcmp(direct.rows_palette, host_palette, sizeof host_palette) == 0;
-    for (i32 y = 0; y < HOST_SCREEN_HEIGHT; ++y) {
-        const u8 *now = present_copy + y * HOST_SCREEN_WIDTH;
-        u8 *was = direct.rows_screen + y * HOST_SCREEN_WIDTH;
-        direct.changed[y] = !same_palette || std::memcmp(was, now, HOST_SCREEN_WIDTH) != 0;
-        if (!direct.changed[y])
-            continue;
-        std::memcpy(was, now, HOST_SCREEN_WIDTH);
-        u32 *out = direct.rows.data() + (size_t)y * HOST_SCREEN_WIDTH;
-        for (i32 x = 0; x < HOST_SCREEN_WIDTH; ++x)
-            out[x] = host_palette[now[x]];
-    }
-    std::memcpy(direct.rows_palette, host_palette, sizeof host_palette);
-    direct.rows_valid = 1;
-}
-
-// Marks the target rows whose picture differs from what the surface holds (which came from the
-// rows as converted before this present); false when the surface holds nothing of use and
-// every row is to be drawn.
-bool mark_dirty_rows(const SDL_Rect &r, const u8 *pixels, int pitch, i32 sy)
-{
-    i32 rows = HOST_SCREEN_HEIGHT * sy;
-    bool kept = direct.kept && direct.kept_pixels == pixels && direct.kept_pitch == pitch &&
-                direct.kept_rect.x == r.x && direct.kept_rect.y == r.y &&
-                direct.kept_rect.w == r.w && direct.kept_rect.h == r.h && direct.kept_sy == sy;
-    direct.dirty.assign((size_t)rows, kept ? 0 : 1);
-    std::vector<u8> touched((size_t)rows);
-    for (i32 ty = 0; ty < rows; ++ty)
-        touched[(size_t)ty] = (u8)host_overlay_touches(ty);
-    if (kept) {
-        const bool *changed = direct.changed;
-        bool overlays_changed = !video.overlays_as_shown;
-        for (i32 ty = 0; ty < rows; ++ty) {
-            i32 y = ty / sy;
-            // A strip moves at most one screen row down into a target row.
-            bool overlaid = touched[(size_t)ty] || direct.kept_touched[(size_t)ty];
-            direct.dirty[(size_t)ty] =
-                changed[y] || (overlaid && (overlays_changed || (y > 0 && changed[y - 1])));
-        }
-    }
-    direct.kept_touched.swap(touched);
-    return kept;
-}
-
-// The surface now holds this picture.
-void keep_direct(const SDL_Rect &r, const u8 *pixels, int pitch, i32 sy, const SDL_Rect &cur)
-{
-    direct.kept = 1;
-    direct.kept_pixels = pixels;
-    direct.kept_pitch = pitch;
-    direct.kept_rect = r;
-    direct.kept_sy = sy;
-    direct.kept_cursor = cur;
-}
-
 // The output rectangle the picture fills when the direct path can draw it, else false.
 bool direct_rect(i32 w, i32 h, i32 sx, i32 sy, SDL_Rect *r)
 {
@@ -467,147 +369,6 @@ bool direct_rect(i32 w, i32 h, i32 sx, i32 sy, SDL_Rect *r)
     else
         return false;
     return r->w == HOST_SCREEN_WIDTH * sx && r->h >= 1 && r->h <= HOST_SCREEN_HEIGHT * sy;
-}
-
-// One target row (the pre-scaled picture with the pointer) at output width.
-void direct_wide_row(const u32 *src, i32 sx, i32 y, const SDL_Rect &cur, i32 cur_sy, u32 *out)
-{
-    host_widen_row(src, HOST_SCREEN_WIDTH, sx, out);
-    if (y < cur.y || y >= cur.y + cur.h)
-        return;
-    const u32 *t = cursor_texels + (size_t)((y - cur.y) / cur_sy) * 320;
-    for (i32 x = 0; x < cur.w; ++x) {
-        u32 c = t[x / sx];
-        if (c >> 24)  // the pointer's texels are opaque or clear
-            out[cur.x + x] = c;
-    }
-}
-
-// Where the direct path writes: the software renderer's own window surface when it has the
-// picture's format (nothing to copy afterwards), else a texture of the output's size.
-bool direct_destination(const SDL_Rect &r, u8 **pixels, int *pitch, bool *in_surface)
-{
-    SDL_Surface *s = video.software ? SDL_GetWindowSurface(video.window) : nullptr;
-    if (s && s->format->format == video.texture_format && !SDL_MUSTLOCK(s) &&
-        r.x + r.w <= s->w && r.y + r.h <= s->h) {
-        *pixels = (u8 *)s->pixels + (size_t)r.y * s->pitch + (size_t)r.x * 4;
-        *pitch = s->pitch;
-        *in_surface = true;
-        return true;
-    }
-    *in_surface = false;
-    if (video.direct_texture && (video.direct_width != r.w || video.direct_height != r.h))
-        destroy_texture(&video.direct_texture);
-    if (!video.direct_texture) {
-        video.direct_texture = SDL_CreateTexture(video.renderer, video.texture_format,
-                                                 SDL_TEXTUREACCESS_STREAMING, r.w, r.h);
-        if (!video.direct_texture)
-            return false;
-        SDL_SetTextureBlendMode(video.direct_texture, SDL_BLENDMODE_NONE);
-        video.direct_width = r.w;
-        video.direct_height = r.h;
-    }
-    void *texels;
-    if (SDL_LockTexture(video.direct_texture, nullptr, &texels, pitch) != 0)
-        return false;
-    *pixels = (u8 *)texels;
-    return true;
-}
-
-// The finished picture drawn by the presenter itself: DIRECT_NONE when this output cannot take
-// it, else where it went.
-enum DirectResult { DIRECT_NONE, DIRECT_SURFACE, DIRECT_TEXTURE };
-
-DirectResult draw_direct(i32 w, i32 h, i32 sx, i32 sy)
-{
-    SDL_Rect r;
-    if (!direct_rect(w, h, sx, sy, &r))
-        return DIRECT_NONE;
-    const HostCursorImage *c = host_cursor_image();
-    SDL_Rect cur = {0, 0, 0, 0};
-    i32 target_rows = HOST_SCREEN_HEIGHT * sy;
-    if (host_cursor_target_rect(c, sx, sy, &cur.x, &cur.y, &cur.w, &cur.h)) {
-        // A pointer the target would cut is left to the renderer's own clipping.
-        if (cur.x < 0 || cur.y < 0 || cur.x + cur.w > r.w || cur.y + cur.h > target_rows)
-            return DIRECT_NONE;
-        host_convert_cursor(c->pixels, cur.w / sx, cur.h / sy, c->stride, cursor_texels, 320 * 4);
-    }
-    if (direct.src_rows != target_rows || direct.dst_rows != r.h) {
-        direct.stretch.resize((size_t)r.h);
-        host_stretch_rows(target_rows, r.h, direct.stretch.data());
-        direct.src_rows = target_rows;
-        direct.dst_rows = r.h;
-    }
-    // Target rows come from the overlay composer: the frame's own rows each sy tall, and rows
-    // the overlays touch composed as they are needed.
-    convert_changed_rows();
-    host_overlay_rows_begin(direct.rows.data(), sy);
-    // A row's identity: a screen row for the frame's own rows, else the target row.
-    auto fetch = [&](i32 ty, i32 *key) {
-        i32 touched;
-        const u32 *p = host_overlay_row(ty, &touched);
-        *key = touched ? HOST_SCREEN_HEIGHT + ty : ty / sy;
-        return p;
-    };
-    for (std::vector<u32> &v : direct.wide)
-        v.resize((size_t)r.w);
-    direct.line.resize((size_t)r.w);
-    direct.blend.resize(HOST_SCREEN_WIDTH);
-
-    u8 *texels;
-    int pitch;
-    bool in_surface;
-    if (!direct_destination(r, &texels, &pitch, &in_surface))
-        return DIRECT_NONE;
-    bool partial = in_surface && mark_dirty_rows(r, texels, pitch, sy);
-    const SDL_Rect &was = direct.kept_cursor;
-    // Each row is made in a row of its own and streamed to the output, which is never read.
-    u32 *line = direct.line.data();
-    i32 last_a = -1, last_b = -1, last_weight = -1;
-    for (i32 y = 0; y < r.h; ++y) {
-        u32 *out = (u32 *)(texels + (size_t)y * pitch);
-        i32 top = direct.stretch[(size_t)y].top, weight = direct.stretch[(size_t)y].weight;
-        i32 low = top + 1 < target_rows ? top + 1 : top;
-        if (partial && !direct.dirty[(size_t)top] && !direct.dirty[(size_t)low] &&
-            !(was.h > 0 && low >= was.y && top < was.y + was.h) &&
-            !(cur.h > 0 && low >= cur.y && top < cur.y + cur.h)) {
-            last_a = -1;  // the line no longer holds the row above
-            continue;
-        }
-        i32 ka, kb;
-        const u32 *a = fetch(top, &ka), *b = fetch(low, &kb);
-        bool pointer = cur.h > 0 && low >= cur.y && top < cur.y + cur.h;
-        if (ka == kb || weight == 0) {
-            b = a;
-            kb = ka;
-            weight = 0;
-        }
-        // Most output rows repeat the one above: the same source rows at the same weight.
-        bool repeat = !pointer && ka == last_a && kb == last_b && weight == last_weight;
-        last_a = pointer ? -1 : ka;
-        last_b = kb;
-        last_weight = weight;
-        if (pointer) {
-            direct_wide_row(a, sx, top, cur, sy, direct.wide[0].data());
-            direct_wide_row(b, sx, low, cur, sy, direct.wide[1].data());
-            host_blend_row(direct.wide[0].data(), direct.wide[1].data(), weight, line, r.w);
-        } else if (repeat) {
-            // the line still holds the row above
-        } else if (weight == 0) {
-            host_widen_row(a, HOST_SCREEN_WIDTH, sx, line);
-        } else {
-            host_blend_row(a, b, weight, direct.blend.data(), HOST_SCREEN_WIDTH);
-            host_widen_row(direct.blend.data(), HOST_SCREEN_WIDTH, sx, line);
-        }
-        host_stream_row(line, out, r.w);
-    }
-    host_stream_end();
-    if (in_surface) {
-        keep_direct(r, texels, pitch, sy, cur);
-        return DIRECT_SURFACE;
-    }
-    SDL_UnlockTexture(video.direct_texture);
-    return DIRECT_TEXTURE;
 }
 
 // The whole output as a 32-bit BMP, read before the present so it is exactly this frame.
@@ -635,12 +396,18 @@ SDL_Texture *draw_frame(i32 w, i32 h)
 {
     i32 sx, sy;
     output_prescale(w, h, &sx, &sy);
-    DirectResult done = draw_direct(w, h, sx, sy);
+    SDL_Rect place = {0, 0, 0, 0};
+    DirectResult done = DIRECT_NONE;
+    if (direct_rect(w, h, sx, sy, &place))
+        done = host_direct_draw({present_copy, video.window, video.renderer, video.texture_format,
+                                 video.software != 0, place, sx, sy,
+                                 video.overlays_as_shown != 0});
+    video.direct_covers_output = place.w == w && place.h == h;
     video.direct_drawn = done != DIRECT_NONE;
     if (done != DIRECT_SURFACE)
-        direct_forget();
+        host_direct_forget();
     if (done != DIRECT_NONE)
-        return done == DIRECT_SURFACE ? nullptr : video.direct_texture;
+        return done == DIRECT_SURFACE ? nullptr : host_direct_texture();
     // Without a target the pointer goes into the frame itself, in whole pixels.
     ensure_target(sx, sy);
     if (!video.target_texture)
@@ -731,7 +498,7 @@ void host_video_shutdown()
     destroy_texture(&video.target_texture);
     destroy_texture(&video.cursor_texture);
     destroy_texture(&video.overlay_texture);
-    destroy_texture(&video.direct_texture);
+    host_direct_shutdown();
     destroy_texture(&video.screen_texture);
     if (video.renderer) {
         SDL_DestroyRenderer(video.renderer);
@@ -776,9 +543,9 @@ void host_video_redraw()
     output_size(&w, &h);
     // The last frame drawn whole again, as a present at the output's size now would draw it
     // (the window surface holds the dropdown over it; the size may have changed since).
-    direct_forget();
+    host_direct_forget();
     draw_picture(draw_frame(w, h), w, h);
-    direct_forget();
+    host_direct_forget();
     if (video.screenshot_path[0])
         write_output_screenshot(w, h);
     SDL_RenderPresent(video.renderer);
