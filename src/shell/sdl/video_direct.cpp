@@ -40,6 +40,7 @@ struct DirectWork {
     SDL_Rect kept_cursor = {0, 0, 0, 0};  // in target rows
     std::vector<u8> kept_touched;  // target rows the overlays touched
     std::vector<u8> dirty;         // target rows to draw now
+    std::vector<u8> touched;       // target rows the overlays touch now
     // Where the picture goes when the window surface cannot take it: a texture of its size.
     SDL_Texture *texture = nullptr;
     i32 texture_width = 0;
@@ -80,7 +81,8 @@ bool mark_dirty_rows(const SDL_Rect &r, const u8 *pixels, int pitch, i32 sy,
                 direct.kept_rect.x == r.x && direct.kept_rect.y == r.y &&
                 direct.kept_rect.w == r.w && direct.kept_rect.h == r.h && direct.kept_sy == sy;
     direct.dirty.assign((size_t)rows, kept ? 0 : 1);
-    std::vector<u8> touched((size_t)rows);
+    std::vector<u8> &touched = direct.touched;
+    touched.resize((size_t)rows);
     for (i32 ty = 0; ty < rows; ++ty)
         touched[(size_t)ty] = (u8)host_overlay_touches(ty);
     if (kept) {
