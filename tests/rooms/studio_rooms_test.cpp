@@ -296,6 +296,18 @@ protected:
     void new_list() { click(100, 47); }
     void critique() { click(100, 55); }
     void start() { click(100, 63); }
+    // A new list with its cast and stage item chosen, its production started and the menu
+    // left; the start's result.
+    i16 start_chosen_production()
+    {
+        menu();
+        new_list();
+        cast(90);
+        role(2).choice = 3;
+        i16 started = studio_start_production(STUDIO);
+        room_back();
+        return started;
+    }
     i16 floor = 0, door = 0;
 };
 
@@ -428,12 +440,7 @@ TEST_F(StudioRoom, a_screenplay_too_big_for_the_studio_is_refused_and_the_bin_us
 
 TEST_F(StudioRoom, a_running_production_keeps_its_screenplay)
 {
-    menu();
-    new_list();
-    cast(90);
-    role(2).choice = 3;
-    ASSERT_EQ(studio_start_production(STUDIO), 1);
-    room_back();
+    ASSERT_EQ(start_chosen_production(), 1);
     click(260, 90);
     EXPECT_TRUE(warned()) << "the production's end is told";
     EXPECT_FALSE(carrying());
@@ -445,12 +452,7 @@ TEST_F(StudioRoom, a_running_production_keeps_its_screenplay)
 TEST_F(StudioRoom, a_finished_own_production_keeps_its_screenplay_until_its_film_has_aired)
 {
     script_record(SCRIPT)->flags = SCRIPT_OWN_PRODUCTION;
-    menu();
-    new_list();
-    cast(90);
-    role(2).choice = 3;
-    ASSERT_EQ(studio_start_production(STUDIO), 1);
-    room_back();
+    ASSERT_EQ(start_chosen_production(), 1);
     seg_set_i16(GAME_DAY, studio()->done_day);
     seg_set_i16(GAME_HOUR, (i16)(studio()->done_hour % 24));
     studio_hourly_jobs();

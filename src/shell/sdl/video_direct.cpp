@@ -46,17 +46,16 @@ struct DirectWork {
     i32 texture_width = 0;
     i32 texture_height = 0;
     u32 cursor[320 * 200];  // the pointer's texels, 320 apart
-    const u8 *frame = nullptr;  // the frame of this present
 };
 DirectWork direct;
 
-void convert_changed_rows()
+void convert_changed_rows(const u8 *frame)
 {
     direct.rows.resize((size_t)HOST_SCREEN_WIDTH * HOST_SCREEN_HEIGHT);
     bool same_palette = direct.rows_valid &&
                         std::memcmp(direct.rows_palette, host_palette, sizeof host_palette) == 0;
     for (i32 y = 0; y < HOST_SCREEN_HEIGHT; ++y) {
-        const u8 *now = direct.frame + y * HOST_SCREEN_WIDTH;
+        const u8 *now = frame + y * HOST_SCREEN_WIDTH;
         u8 *was = direct.rows_screen + y * HOST_SCREEN_WIDTH;
         direct.changed[y] = !same_palette || std::memcmp(was, now, HOST_SCREEN_WIDTH) != 0;
         if (!direct.changed[y])
@@ -163,7 +162,6 @@ DirectResult host_direct_draw(const DirectTarget &t)
 {
     const SDL_Rect &r = t.place;
     i32 sx = t.sx, sy = t.sy;
-    direct.frame = t.frame;
     const HostCursorImage *c = host_cursor_image();
     SDL_Rect cur = {0, 0, 0, 0};
     i32 target_rows = HOST_SCREEN_HEIGHT * sy;
@@ -181,7 +179,7 @@ DirectResult host_direct_draw(const DirectTarget &t)
     }
     // Target rows come from the overlay composer: the frame's own rows each sy tall, and rows
     // the overlays touch composed as they are needed.
-    convert_changed_rows();
+    convert_changed_rows(t.frame);
     host_overlay_rows_begin(direct.rows.data(), sy);
     // A row's identity: a screen row for the frame's own rows, else the target row.
     auto fetch = [&](i32 ty, i32 *key) {
